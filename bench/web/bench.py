@@ -130,6 +130,8 @@ def bare_window(page, base):
     html = page.evaluate("document.documentElement.outerHTML")
     html = re.sub(r"<script.*?</script>", "", html, flags=re.S)
     html = re.sub(r"<link [^>]*>", "", html)
+    # The page's policy allows its own scripts by their hashes, which the mark is not.
+    html = re.sub(r'<meta http-equiv="Content-Security-Policy"[^>]*>', "", html)
     html = re.sub(r"@font-face\s*{[^}]*}", "", html)
     mark = '<script>performance.mark("plots-painted")</script>'
     return "<!DOCTYPE html>" + html.replace("</body>", mark + "</body>")

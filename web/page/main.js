@@ -18,6 +18,7 @@ import { afterNextFrame, facesLoaded, opensOnStart, paintStartFrame } from "./st
 import { applyTapAreas, reachesTap, tapAreas } from "./tap_areas.js";
 import { installWindowCommands } from "./window_commands.js";
 import { installWorksheet } from "./worksheet.js";
+import { inShortTasks, nextTask } from "./tasks.js";
 
 async function start(loading) {
   await bodyRead();
@@ -135,11 +136,20 @@ async function startWindow(loading, page, language) {
   if (onStart) await afterNextFrame();
   // Form_Load draws at the fit's ratio, so each surface is painted once.
   ratio = fitted.ratio;
-  core = await openCore(loading, page, ratio, innerWidth, innerHeight);
-  language.described = core.setLanguage(preferredLanguages());
+  await loading;
+  // The core takes over in several tasks; it answers no event until it has drawn all.
+  await nextTask();
+  const opened = await openCore(loading, page, ratio, innerWidth, innerHeight);
+  await nextTask();
+  language.described = opened.setLanguage(preferredLanguages());
   applyPageTexts(root, language.described);
   if (language.described.language !== page.language) relabel(root, language.described);
-  apply(core.first);
+  await nextTask();
+  // Each surface's pixels are read from the module as it is painted, and nothing calls
+  // the module in between.
+  await inShortTasks(opened.first.surfaces, (row) => controls[row].paint(opened.image(row), ratio));
+  core = opened;
+  apply({ ...core.first, surfaces: [] });
   // A fit while the module compiled.
   if (fitted.ratio !== ratio) refit(fitted);
   palette = makePalette(root, core.page, core, apply);

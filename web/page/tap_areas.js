@@ -182,9 +182,14 @@ export function tapAreas(rows, scale, width, height, windowName) {
   }
   for (const cell of cells) grow(cell);
   separate();
-  for (let round = 0; round < 32; round += 1) {
+  // A round that moves no edge leaves the next one nothing to do: the areas have settled.
+  const edgesNow = () => cells.map(({ hit }) => `${hit.l},${hit.t},${hit.r},${hit.b}`).join(" ");
+  for (let round = 0, before = edgesNow(); round < 32; round += 1) {
     for (const cell of cells) regrow(cell);
     separate();
+    const after = edgesNow();
+    if (after === before) break;
+    before = after;
   }
 
   const areas = new Map();
@@ -211,8 +216,17 @@ export function reachesTap(rows, scale, width, height, windowName) {
 // Puts the areas on the page: each element's pseudo-element covers its area, given in
 // the element's own pixels; the element keeps it for its own use (a spin button's arrows).
 export function applyTapAreas(root, areas) {
-  for (const [name, area] of areas) {
-    const element = root.querySelector(`[data-name="${CSS.escape(name)}"]`);
+  const elements = [...areas.keys()].map((name) =>
+    root.querySelector(`[data-name="${CSS.escape(name)}"]`));
+  // Every border read before any box changes: reading one between the changes would lay
+  // the whole window out again for each control. A border snaps to device pixels, so it
+  // is read again at another ratio.
+  for (const element of elements) {
+    if (element.border?.ratio === devicePixelRatio) continue;
+    element.border = { ratio: devicePixelRatio, left: element.clientLeft, top: element.clientTop };
+  }
+  for (const [index, area] of [...areas.values()].entries()) {
+    const element = elements[index];
     element.classList.add("tap");
     element.tapArea = area;
     const box = growBox(element, area);
@@ -254,5 +268,5 @@ function growBox(element, area) {
   for (const [side, px] of Object.entries(pad)) {
     element.style.setProperty(`--pad-${side}`, `${px}px`);
   }
-  return { x: element.clientLeft - pad.left, y: element.clientTop - pad.top };
+  return { x: element.border.left - pad.left, y: element.border.top - pad.top };
 }
