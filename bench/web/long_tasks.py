@@ -68,12 +68,16 @@ def interactions(page):
     touch(page, "touchEnd")
     calc = interaction_ms(page, "CALC tapped")
     page.evaluate("longTasks.splice(0)")
-    touch(page, "touchStart", page.evaluate(f"{WHERE}('c-Spin_k', true)"))
+    a1 = "document.getElementById('c-Spin_a1').getAttribute('aria-valuenow')"
+    a1_before = page.evaluate(a1)
+    touch(page, "touchStart", page.evaluate(f"{WHERE}('c-Spin_a1', true)"))
     page.wait_for(f"performance.now() > {page.evaluate('performance.now()') + 1000}",
                   timeout=30, poll=0.1)
     touch(page, "touchEnd")
     held = interaction_ms(page, "arrow held")
+    print(f"  a1 went from {a1_before} to {page.evaluate(a1)} while the arrow was held")
     repeating = max((d for _, d in page.evaluate("longTasks")), default=0)
+
     def shown(ms):
         return "none over 16 ms" if ms is None else f"{ms:.0f} ms"
     print(f"interaction to next paint: CALC {shown(calc)}, held arrow {shown(held)}; "
