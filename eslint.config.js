@@ -21,6 +21,7 @@ module.exports = [
   {
     // Scripts run by node: the build's tools and the tests of the WebAssembly module.
     files: ["web/tools/*.js", "tests/web/*_test.js", "tests/web/replay_equal.js",
+            "tests/web/core_texts.js",
             "eslint.config.js"],
     languageOptions: { sourceType: "commonjs", globals: globals.node },
   },

@@ -3,15 +3,21 @@
 // pixels as a pointer into the module's memory, which the page wraps as ImageData.
 #include <emscripten/emscripten.h>
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
 
+#include "catalogue.h"
+#include "compiled_catalogues.h"
 #include "exercise_dialog_text.h"
 #include "exercise_opening.h"
 #include "form.h"
@@ -42,11 +48,26 @@ struct Page {
     std::string reply;
     // The last sheet's plot, until the page has put it on its canvas.
     quorvel::SheetPlot sheet_plot;
+    // The catalogues the page has handed in, by their po name: the module carries none,
+    // so a reader in English fetches none, and any other reader only their own.
+    std::map<std::string, std::vector<std::byte>, std::less<>> catalogues;
 };
 
 Page& page() {
     static Page the_page;
     return the_page;
+}
+
+// The tags of a list of preferences, best first, separated by commas ("ar,en-US").
+std::vector<std::string_view> preference_tags(std::string_view preferences) {
+    std::vector<std::string_view> tags;
+    while (!preferences.empty()) {
+        const auto comma = preferences.find(',');
+        tags.push_back(preferences.substr(0, comma));
+        preferences =
+            comma == std::string_view::npos ? std::string_view{} : preferences.substr(comma + 1);
+    }
+    return tags;
 }
 
 const char* reply(std::string text) {
@@ -136,11 +157,16 @@ const char* redrawn() {
     return reply(json.end_object().text());
 }
 
+// {"error": what is wrong}.
+const char* error_reply(std::string_view what) {
+    quorvel::JsonText json;
+    json.begin_object().field("error", what).end_object();
+    return reply(json.text());
+}
+
 // {"error": ...} for a call that needs the window before quorvel_open has built it.
 const char* not_open() {
-    quorvel::JsonText json;
-    json.begin_object().field("error", "no window yet: call quorvel_open first").end_object();
-    return reply(json.text());
+    return error_reply("no window yet: call quorvel_open first");
 }
 
 // The surface in a row of the layout table, or nullptr for a row that is no surface.
@@ -149,6 +175,24 @@ quorvel::WebCanvas* surface_at(int row) {
 }
 
 }  // namespace
+
+namespace quorvel {
+
+// The catalogues the page has handed in stand for those the desktop's build carries in
+// the view library: defined here, they keep the linker from taking those into the module.
+std::span<const std::byte> compiled_catalogue(std::string_view po_name) {
+    const auto found = page().catalogues.find(po_name);
+    if (found == page().catalogues.end()) {
+        return {};
+    }
+    return found->second;
+}
+
+std::size_t compiled_catalogue_count() {
+    return page().catalogues.size();
+}
+
+}  // namespace quorvel
 
 quorvel::WebWindow& page_window() {
     return *page().window;
@@ -188,18 +232,17 @@ EMSCRIPTEN_KEEPALIVE const char* quorvel_help() {
 // separated by commas ("ar,en-US"): the first the program speaks, by the whole tag or its
 // language, else English. Answers {"language": its code, "direction": "ltr" or "rtl"};
 // quorvel_page and quorvel_help then give their texts in it. The form is not touched.
+// The language's catalogue must have been handed in (quorvel_language_needs says which);
+// without it, {"error": ...} and the language stays as it was.
 EMSCRIPTEN_KEEPALIVE const char* quorvel_set_language(const char* preferences) {
     if (!page().window) {
         return not_open();
     }
-    std::vector<std::string_view> tags;
-    std::string_view rest(preferences);
-    while (!rest.empty()) {
-        const auto comma = rest.find(',');
-        tags.push_back(rest.substr(0, comma));
-        rest = comma == std::string_view::npos ? std::string_view{} : rest.substr(comma + 1);
+    const quorvel::Language& chosen = quorvel::choose_language(preference_tags(preferences));
+    if (!chosen.po_name.empty() && !page().catalogues.contains(chosen.po_name)) {
+        return error_reply("the catalogue " + std::string(chosen.po_name) +
+                           " has not been handed in");
     }
-    const quorvel::Language& chosen = quorvel::choose_language(tags);
     page().window->set_language(chosen);
     quorvel::JsonText json;
     json.begin_object()
@@ -207,6 +250,39 @@ EMSCRIPTEN_KEEPALIVE const char* quorvel_set_language(const char* preferences) {
         .field("direction",
                chosen.direction == quorvel::TextDirection::right_to_left ? "rtl" : "ltr")
         .end_object();
+    return reply(json.text());
+}
+
+// The language the reader's preferences choose, as quorvel_set_language chooses it, and
+// the catalogue it needs: {"language": its code, "catalogue": the po name of its file, or
+// "" for English, which needs none}. Nothing changes.
+EMSCRIPTEN_KEEPALIVE const char* quorvel_language_needs(const char* preferences) {
+    const quorvel::Language& chosen = quorvel::choose_language(preference_tags(preferences));
+    quorvel::JsonText json;
+    json.begin_object()
+        .field("language", chosen.code)
+        .field("catalogue", chosen.po_name)
+        .end_object();
+    return reply(json.text());
+}
+
+// Takes a catalogue's compiled bytes, fetched by the page, under its po name:
+// {"catalogue": the name} once they read as a catalogue; {"error": ...} for bytes that do
+// not (a server's error page, a damaged file), which are not kept.
+EMSCRIPTEN_KEEPALIVE const char* quorvel_provide_catalogue(const char* po_name,
+                                                           const std::uint8_t* bytes, int length) {
+    if (length < 0 || (length > 0 && bytes == nullptr)) {
+        return error_reply("no catalogue bytes");
+    }
+    const std::span<const std::byte> given(reinterpret_cast<const std::byte*>(bytes),
+                                           static_cast<std::size_t>(length));
+    if (!quorvel::Catalogue::from_mo(given)) {
+        return error_reply("the file for " + std::string(po_name) + " is not a catalogue");
+    }
+    page().catalogues.insert_or_assign(std::string(po_name),
+                                       std::vector<std::byte>(given.begin(), given.end()));
+    quorvel::JsonText json;
+    json.begin_object().field("catalogue", po_name).end_object();
     return reply(json.text());
 }
 

@@ -37,14 +37,9 @@ MENU_OPEN = "document.getElementById('context-menu')?.matches(':popover-open')"
 
 def core_texts(site, code):
     """The window's description and the help in a language, straight from the module."""
-    script = ("require(process.argv[1])().then((m) => {"
-              "const c = (f, t, a) => m.ccall(f, 'string', t, a);"
-              "c('quorvel_open', ['number', 'number', 'number'], [1, 647, 455]);"
-              "c('quorvel_set_language', ['string'], [process.argv[2]]);"
-              "process.stdout.write(JSON.stringify({page: JSON.parse(c('quorvel_page', [], [])),"
-              "help: JSON.parse(c('quorvel_help', [], []))}));})")
-    out = subprocess.run(["node", "--no-experimental-fetch", "-e", script,
-                          os.path.abspath(os.path.join(site, "quorvel.js")), code],
+    out = subprocess.run(["node", "--no-experimental-fetch",
+                          os.path.join(os.path.dirname(os.path.abspath(__file__)), "core_texts.js"),
+                          site, code],
                          capture_output=True, text=True, check=True, timeout=60).stdout
     return json.loads(out)
 
@@ -178,10 +173,19 @@ def in_language(args, url, code, chosen_by):
         want = sentence.replace("{value_s}", value)
         if not value or said != want:
             problems.append(f"CALC announced {said!r}, not {want!r}")
+        fetched = page.evaluate(FETCHED_CATALOGUES)
+        if fetched != [code.replace("-", "_") + ".mo"]:
+            problems.append(f"the page fetched the catalogues {fetched}, not its own alone")
         if problems:
             raise Failure("; ".join(problems))
         print(f"  <html lang={code} dir={direction}>; the help {title!r}, the menu {shown}, "
-              f"CALC {said!r}")
+              f"CALC {said!r}; fetched {fetched}")
+
+
+# The catalogues the page fetched, by file name without its hash ("pt_BR.mo").
+FETCHED_CATALOGUES = """performance.getEntriesByType('resource').map((e) => e.name)
+  .filter((name) => name.includes('/catalogues/'))
+  .map((name) => name.split('/').pop().replace(/\\.[0-9a-f]+\\.mo$/, '.mo'))"""
 
 
 def console_errors(page):
@@ -202,9 +206,11 @@ def unknown(args, url):
             problems.append("the help is not in English")
         if console_errors(page):
             problems.append(f"the console has {console_errors(page)}")
+        if page.evaluate(FETCHED_CATALOGUES):
+            problems.append(f"English fetched the catalogues {page.evaluate(FETCHED_CATALOGUES)}")
         if problems:
             raise Failure("; ".join(problems))
-        print("  English, no error")
+        print("  English, no error, no catalogue fetched")
 
 
 def switch(args, url):

@@ -69,7 +69,8 @@ WORK_THE_PAGE = """(async () => {
     .find((b) => b.textContent === 'Language')?.click();
   await frame();
   document.querySelector('#context-menu button[lang="de"]')?.click();
-  await frame();
+  // The first choice of a language fetches its catalogue: a few frames at most.
+  for (let i = 0; i < 300 && document.documentElement.lang !== 'de'; i += 1) await frame();
   done.push(document.documentElement.lang);
   await document.fonts.ready;
   return done;

@@ -2,6 +2,8 @@
 // the binding's C functions. Every event goes through raise(), which answers with the
 // changes the handler made.
 
+import { catalogueBytes } from "./catalogue_files.js";
+
 // `loading` is the promise of the instantiated module (load_core.js starts it early);
 // `page` the window's description, which the build took from the module's quorvel_page.
 export async function openCore(loading, page, deviceRatio, viewportWidth, viewportHeight) {
@@ -18,6 +20,7 @@ export async function openCore(loading, page, deviceRatio, viewportWidth, viewpo
     setRatio: call("quorvel_set_device_ratio", "string", ["number"]),
     setPalette: call("quorvel_set_palette", "string", ["number"]),
     setLanguage: call("quorvel_set_language", "string", ["string"]),
+    languageNeeds: call("quorvel_language_needs", "string", ["string"]),
     page: call("quorvel_page", "string", []),
     worksheet: call("quorvel_worksheet", "string", ["number"]),
     worksheetPixels: call("quorvel_worksheet_pixels", "number", []),
@@ -27,6 +30,8 @@ export async function openCore(loading, page, deviceRatio, viewportWidth, viewpo
     restoreKept: call("quorvel_restore_kept", "string", ["string"]),
   };
   const first = JSON.parse(api.open(deviceRatio, viewportWidth, viewportHeight));
+  // The catalogues handed to the module so far, by po name.
+  const provided = new Set();
   return {
     first,
     page,
@@ -49,10 +54,22 @@ export async function openCore(loading, page, deviceRatio, viewportWidth, viewpo
     // Draws the plots in high contrast (true) or in the program's own colours.
     setPalette: (high) => JSON.parse(api.setPalette(high ? 1 : 0)),
     // Gives the page's texts in the language the core chooses for `preferences` ("de,en-US",
-    // best first): the window's description written in it. The form is not touched.
-    setLanguage(preferences) {
+    // best first): the window's description written in it, once its catalogue is fetched
+    // (the first time only). The form is not touched. Throws, the language unchanged,
+    // when the catalogue cannot be had. `current`, a description the page already holds,
+    // is given back as it is when it is in the language chosen.
+    async setLanguage(preferences, current = null) {
+      const { catalogue } = JSON.parse(api.languageNeeds(preferences));
+      if (catalogue !== "" && !provided.has(catalogue)) {
+        const bytes = await catalogueBytes(catalogue);
+        const taken = JSON.parse(module.ccall("quorvel_provide_catalogue", "string",
+          ["string", "array", "number"], [catalogue, bytes, bytes.length]));
+        if (taken.error) throw new Error(taken.error);
+        provided.add(catalogue);
+      }
       const chosen = JSON.parse(api.setLanguage(preferences));
       if (chosen.error) throw new Error(chosen.error);
+      if (current?.language === chosen.language) return current;
       return JSON.parse(api.page());
     },
     // A surface's pixels as ImageData over the module's memory, not copied: put it on its

@@ -23,7 +23,8 @@ function compileFile(url) {
     .catch(() => fetch(url).then((r) => r.arrayBuffer()).then(WebAssembly.compile));
 }
 
-function fromBase64(text) {
+// Bytes the single file carries as base64 text.
+export function fromBase64(text) {
   const binary = atob(text.trim());
   const bytes = new Uint8Array(binary.length);
   for (let i = 0; i < binary.length; i += 1) bytes[i] = binary.charCodeAt(i);

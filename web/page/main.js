@@ -141,13 +141,16 @@ async function startWindow(loading, page, language) {
   await nextTask();
   const opened = await openCore(loading, page, ratio, innerWidth, innerHeight);
   await nextTask();
-  language.described = opened.setLanguage(preferredLanguages());
+  // The build's description is the start window's in its language.
+  language.described = await inLanguage(opened, preferredLanguages(), page);
   applyPageTexts(root, language.described);
   if (language.described.language !== page.language) relabel(root, language.described);
   await nextTask();
   // Each surface's pixels are read from the module as it is painted, and nothing calls
-  // the module in between.
-  await inShortTasks(opened.first.surfaces, (row) => controls[row].paint(opened.image(row), ratio));
+  // the module in between. Where painting is slow (a phone), a frame is drawn between the
+  // parts, so that handing the canvases to the compositor is split as well.
+  await inShortTasks(opened.first.surfaces, (row) => controls[row].paint(opened.image(row), ratio),
+    { pause: afterNextFrame });
   core = opened;
   apply({ ...core.first, surfaces: [] });
   // A fit while the module compiled.
@@ -157,8 +160,13 @@ async function startWindow(loading, page, language) {
   // text in it afresh, the exercise as it was.
   const choices = {
     current: () => language.described.language,
-    choose(code) {
-      language.described = core.setLanguage(code);
+    async choose(code) {
+      try {
+        language.described = await core.setLanguage(code);
+      } catch (error) {
+        console.warn(`Quorvel: no ${code}: ${error.message}`);
+        return;
+      }
       applyPageTexts(root, language.described);
       relabel(root, language.described);
       retextCommands(language.described, core.help());
@@ -201,6 +209,17 @@ async function startWindow(loading, page, language) {
   }, !restored);
   keepForOffline(() => untouched);
   return { core, controls, raise, openExercise, openWork };
+}
+
+// The page's description in the reader's language; in English where that language's
+// catalogue cannot be had (a file missing from the server), with a line in the log.
+async function inLanguage(core, preferences, built) {
+  try {
+    return await core.setLanguage(preferences, built);
+  } catch (error) {
+    console.warn(`Quorvel: the page stays in English: ${error.message}`);
+    return core.setLanguage("en", built);
+  }
 }
 
 function bodyRead() {

@@ -11,13 +11,13 @@ export function nextTask() {
   });
 }
 
-// Calls `step` on each item in turn, giving the browser its turn whenever a task has run
-// for `budget` ms.
-export async function inShortTasks(items, step, budget = 8) {
+// Calls `step` on each item in turn, giving the browser its turn (`pause`) whenever a
+// task has run for `budget` ms.
+export async function inShortTasks(items, step, { budget = 8, pause = nextTask } = {}) {
   let began = performance.now();
   for (const item of items) {
     if (performance.now() - began > budget) {
-      await nextTask();
+      await pause();
       began = performance.now();
     }
     step(item);

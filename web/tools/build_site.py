@@ -5,19 +5,22 @@
   module's loader and the page's modules, bundled by esbuild from ENTRY; and the start
   window (START_WINDOW, from start_window.js: its captions and plots), which it shows
   before the module has compiled;
-- the module and the faces under content-hashed names (a host may keep them for a year);
+- the module, the faces and the languages' compiled catalogues (CATALOGUES, which the
+  module does not carry; the page lists them and fetches only its reader's) under
+  content-hashed names (a host may keep them for a year);
 - the message shown without script, one line in each language, and the web app manifest
   with its names in each language (from LANGUAGES, the page's texts as the core gives
   them), and its icons, rendered from the program's SVG icon;
-- with --single, the whole program as one HTML file that opens from disk: the module as
-  base64, the faces as data: URLs, the fonts' licence texts carried inside;
+- with --single, the whole program as one HTML file that opens from disk: the module and
+  the catalogues as base64, the faces as data: URLs, the fonts' licence texts carried
+  inside;
 - in each page, the Content-Security-Policy that allows its own inline script and style
   sheet by their hashes and nothing from another site (page_policy.py);
 - the service worker and the compressed siblings (finish_site.py).
 
   build_site.py --page DIR --entry JS --loader JS --description JSON --languages JSON
-                --start-window JSON --fonts DIR --icon SVG --esbuild PROGRAM --out DIR
-                [--single HTML] [--node-loader]
+                --start-window JSON --catalogues DIR --fonts DIR --icon SVG
+                --esbuild PROGRAM --out DIR [--single HTML] [--node-loader]
 
 --node-loader also puts the loader and the module beside the page under their own names,
 for node. OUT is emptied first: it holds what this writes and nothing else.
@@ -94,6 +97,14 @@ def with_description(html, description):
     return replace_once(html, tag, tag.replace("></", ">" + text.replace("<", "\\u003c") + "</"))
 
 
+def with_catalogues(html, catalogues):
+    """The page with its list of catalogues by po name: {"de": {"href": ...}} or, in the
+    single file, {"de": {"base64": ...}}."""
+    text = json.dumps(catalogues, separators=(",", ":"), sort_keys=True)
+    tag = '<script type="application/json" id="catalogue-files"></script>'
+    return replace_once(html, tag, tag.replace("></", ">" + element_text(text, "script") + "</"))
+
+
 def with_start_window(html, start):
     """The start window as data at the end of the body: read once the body is, it holds
     up nothing before it."""
@@ -123,7 +134,7 @@ def with_policy(html):
                                    f'content="{content}">')
 
 
-def served_page(template, css, script, description, surfaces, names):
+def served_page(template, css, script, description, surfaces, names, catalogues):
     """index.html: the files it names under their hashed names."""
     for old, new in names.items():
         css = css.replace(f'url("{old}")', f'url("{new}")')
@@ -133,11 +144,13 @@ def served_page(template, css, script, description, surfaces, names):
             tag = match.group(0).replace(f'href="{attributes["href"]}"',
                                          f'href="{names[attributes["href"]]}"')
             html = html.replace(match.group(0), tag)
-    return with_policy(with_script(with_start_window(with_description(html, description),
-                                                     surfaces), script))
+    listed = {po: {"href": names[f"catalogues/{po}.mo"]} for po in catalogues}
+    html = with_catalogues(with_description(html, description), listed)
+    return with_policy(with_script(with_start_window(html, surfaces), script))
 
 
-def single_page(template, css, script, description, surfaces, wasm, site, names, carried):
+def single_page(template, css, script, description, surfaces, wasm, site, names, carried,
+                catalogues):
     """The whole program in one file: nothing it loads lies beside it."""
     def data_url(path, kind):
         return f"data:{kind};base64,{base64.b64encode(path.read_bytes()).decode()}"
@@ -160,7 +173,10 @@ def single_page(template, css, script, description, surfaces, wasm, site, names,
         html = html.replace(match.group(0), new)
     files = {name: (site / name).read_text(encoding="utf-8") for name in carried}
     files_json = json.dumps(files, ensure_ascii=False).replace("<", "\\u003c")
-    html = with_start_window(with_description(html, description), surfaces).replace(
+    inline = {po: {"base64": base64.b64encode(path.read_bytes()).decode()}
+              for po, path in catalogues.items()}
+    html = with_catalogues(with_description(html, description), inline)
+    html = with_start_window(html, surfaces).replace(
         "</head>", f'<script type="application/json" id="carried-files">{files_json}</script>\n'
                    "</head>", 1)
     return with_policy(with_script(html, script))
@@ -229,7 +245,7 @@ def render_icons(svg, out):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     for name in ("page", "entry", "loader", "description", "languages", "start-window",
-                 "fonts", "icon", "esbuild", "out"):
+                 "catalogues", "fonts", "icon", "esbuild", "out"):
         parser.add_argument(f"--{name}", required=True)
     parser.add_argument("--single")
     parser.add_argument("--node-loader", action="store_true")
@@ -254,6 +270,13 @@ def main():
             # Left in the folder by an older build (faces in another format): not the site's.
             continue
         shutil.copyfile(font_file, out / name)
+    (out / "catalogues").mkdir()
+    catalogues = {path.stem: path for path in sorted(Path(args.catalogues).glob("*.mo"))}
+    if not catalogues:
+        fail(f"no compiled catalogue in {args.catalogues}")
+    for po, path in catalogues.items():
+        name = names[f"catalogues/{po}.mo"] = f"catalogues/{hashed_name(path)}"
+        shutil.copyfile(path, out / name)
     if args.node_loader:
         shutil.copyfile(loader, out / "quorvel.js")
         shutil.copyfile(wasm, out / "quorvel.wasm")
@@ -269,7 +292,7 @@ def main():
     description = Path(args.description).read_text(encoding="utf-8")
     surfaces = Path(args.start_window).read_text(encoding="utf-8")
 
-    html = served_page(template, css, script, description, surfaces, names)
+    html = served_page(template, css, script, description, surfaces, names, catalogues)
     missing = [r for r in local_references(html) if not (out / r).is_file()]
     if missing:
         fail(f"index.html names files the site does not have: {missing}")
@@ -277,7 +300,7 @@ def main():
 
     if args.single:
         single = single_page(template, css, script, description, surfaces, wasm, out, names,
-                             carried)
+                             carried, catalogues)
         if local_references(single):
             fail(f"the single file would load {local_references(single)} beside itself")
         Path(args.single).write_text(single, encoding="utf-8")

@@ -21,7 +21,7 @@ WORKER = "sw.js"
 # The download of the whole program as one page: not a part of the served app.
 SINGLE_FILE = "quorvel.html"
 COMPRESSED = (".gz", ".br")
-COMPRESSIBLE = {".html", ".js", ".css", ".json", ".webmanifest", ".txt", ".svg", ".wasm"}
+COMPRESSIBLE = {".html", ".js", ".css", ".json", ".webmanifest", ".txt", ".svg", ".wasm", ".mo"}
 
 
 def site_files(site):
