@@ -155,6 +155,8 @@ async function startWindow(loading, page, language) {
   apply({ ...core.first, surfaces: [] });
   // A fit while the module compiled.
   if (fitted.ratio !== ratio) refit(fitted);
+  // The window is drawn; its commands, menus and help come in a task of their own.
+  await nextTask();
   palette = makePalette(root, core.page, core, apply);
   // Another language from the menu: every text around the window and every accessible
   // text in it afresh, the exercise as it was.
