@@ -21,6 +21,7 @@ export async function openCore(loading, page, deviceRatio, viewportWidth, viewpo
     setPalette: call("quorvel_set_palette", "string", ["number"]),
     setLanguage: call("quorvel_set_language", "string", ["string"]),
     languageNeeds: call("quorvel_language_needs", "string", ["string"]),
+    provideCatalogue: call("quorvel_provide_catalogue", "string", ["string", "array", "number"]),
     page: call("quorvel_page", "string", []),
     worksheet: call("quorvel_worksheet", "string", ["number"]),
     worksheetPixels: call("quorvel_worksheet_pixels", "number", []),
@@ -62,8 +63,7 @@ export async function openCore(loading, page, deviceRatio, viewportWidth, viewpo
       const { catalogue } = JSON.parse(api.languageNeeds(preferences));
       if (catalogue !== "" && !provided.has(catalogue)) {
         const bytes = await catalogueBytes(catalogue);
-        const taken = JSON.parse(module.ccall("quorvel_provide_catalogue", "string",
-          ["string", "array", "number"], [catalogue, bytes, bytes.length]));
+        const taken = JSON.parse(api.provideCatalogue(catalogue, bytes, bytes.length));
         if (taken.error) throw new Error(taken.error);
         provided.add(catalogue);
       }
