@@ -334,21 +334,25 @@ function surface(row) {
   element.style.background = row.back ?? "";
   const canvas = document.createElement("canvas");
   element.appendChild(canvas);
+  // Makes the canvas a raster of width x height device pixels at `ratio`, device pixels
+  // per CSS pixel of the window. The canvas takes the CSS size of its raster exactly (169
+  // pixels at 1.5 are 254 device pixels, so 169.33 CSS pixels), so each raster pixel is
+  // one device pixel and nothing is resampled.
+  const size = (width, height, ratio) => {
+    if (canvas.width === width && canvas.height === height) return;
+    canvas.width = width;
+    canvas.height = height;
+    canvas.style.width = `${width / ratio}px`;
+    canvas.style.height = `${height / ratio}px`;
+  };
   return {
     kind: "picture",
     element,
     inner: element,
     canvas,
-    // `ratio`: device pixels per CSS pixel of the window. The canvas takes the CSS size
-    // of its raster exactly (169 pixels at 1.5 are 254 device pixels, so 169.33 CSS
-    // pixels), so each raster pixel is one device pixel and nothing is resampled.
+    size,
     paint(image, ratio) {
-      if (canvas.width !== image.width || canvas.height !== image.height) {
-        canvas.width = image.width;
-        canvas.height = image.height;
-        canvas.style.width = `${image.width / ratio}px`;
-        canvas.style.height = `${image.height / ratio}px`;
-      }
+      size(image.width, image.height, ratio);
       canvas.getContext("2d").putImageData(image, 0, 0);
     },
   };

@@ -21,14 +21,18 @@ export function arrangedRows(page, portrait) {
 // `onFit({ ratio, scale, rows, portrait, size })` runs after every fit; `reachesTouch(rows,
 // scale, size)` says whether every control can take a finger's tap at that scale. On a touch
 // screen on its side, a window fitted whole that would be too small to tap is fitted to
-// the width instead, and the page scrolls down.
-export function fitWindow(root, page, onFit, reachesTouch) {
+// the width instead, and the page scrolls down. `width`: the page's width, read before the
+// window was built (reading it then lays out a page with nothing in it; read after, it
+// lays out the whole window once more than the first frame needs).
+export function fitWindow(root, page, onFit, reachesTouch, width) {
   let media = null;
   // As quorvel.css decides whether the page may scroll.
   const coarse = matchMedia("(any-pointer: coarse)");
   const upright = matchMedia("(orientation: portrait)");
+  let measured = width;
   const fit = () => {
-    const wide = document.documentElement.clientWidth;
+    const wide = measured ?? document.documentElement.clientWidth;
+    measured = undefined;
     const high = innerHeight;
     const portrait = upright.matches && page.portrait !== undefined;
     const size = portrait ? page.portrait : page;

@@ -105,6 +105,7 @@ async function startWindow(loading, page, language) {
   // example the window shows at once, its plots drawn where the page holds them at the
   // fit's ratio; on anything else it stays hidden until the core has drawn it.
   await facesLoaded();
+  const width = document.documentElement.clientWidth;
   controls = buildWindow(root, page, raise);
   const onStart = opensOnStart();
   if (!onStart) root.style.visibility = "hidden";
@@ -129,7 +130,7 @@ async function startWindow(loading, page, language) {
   };
   const reaches = (rows, scale, size) =>
     reachesTap(rows, scale, size.width, size.height, page.window_name);
-  fitWindow(root, page, refit, reaches);
+  fitWindow(root, page, refit, reaches, width);
   const startShown = onStart && paintStartFrame(controls, fitted.ratio);
   // The benchmark measures the start up to the end of the next frame, which shows them.
   if (startShown) performance.mark("plots-painted");

@@ -47,38 +47,55 @@ export function paintStartFrame(controls, ratio) {
   for (const [row, selected] of start.options) controls[row]?.set?.(selected);
   const surfaces = start.surfaces[String(ratio)];
   if (!surfaces) return false;
-  const images = Object.entries(surfaces).map(([row, encoded]) => [row, decode(...encoded)]);
-  if (images.some(([row, image]) => !image || !controls[row]?.paint)) return false;
-  for (const [row, image] of images) controls[row].paint(image, ratio);
+  const pictures = Object.entries(surfaces).map(([row, encoded]) => [row, spans(...encoded)]);
+  if (pictures.some(([row, picture]) => !picture || !controls[row]?.size)) return false;
+  for (const [row, { width, height, fills }] of pictures) {
+    controls[row].size(width, height, ratio);
+    const context = controls[row].canvas.getContext("2d");
+    for (const [colour, left, top, right, bottom] of fills) {
+      context.fillStyle = colour;
+      context.fillRect(left, top, right - left, bottom - top);
+    }
+  }
   return true;
 }
 
-// [width, height, colours, runs] as start_window.js encodes a surface, as ImageData; null
-// for runs that do not fill it.
-export function decode(width, height, colours, runs) {
-  // Each colour as the word its four bytes make in memory, so a run is one fill.
-  const bytesOfColours = new Uint8Array(colours.length / 2);
-  for (let i = 0; i < bytesOfColours.length; i += 1) {
-    bytesOfColours[i] = parseInt(colours.slice(2 * i, 2 * i + 2), 16);
-  }
-  const palette = new Uint32Array(bytesOfColours.buffer);
-  const pixels = new Uint8ClampedArray(width * height * 4);
-  const words = new Uint32Array(pixels.buffer);
+// [width, height, colours, runs] as start_window.js encodes a surface, as the rectangles
+// that paint it: {width, height, fills: [[colour, left, top, right, bottom]]}, a run along
+// the rows being at most three (its first row's part, whole rows, its last row's part).
+// The colours are opaque, so each rectangle fills its pixels exactly. Null for runs that do
+// not fill the surface.
+export function spans(width, height, colours, runs) {
+  const palette = colours.match(/.{8}/g)?.map((rgba) => `#${rgba}`) ?? [];
   const bytes = atob(runs);
+  const fills = [];
   let out = 0;
   for (let at = 0; at < bytes.length;) {
     const colour = palette[bytes.charCodeAt(at)];
     at += 1;
     let run = 0;
     for (let shift = 0; ; shift += 7) {
+      if (at >= bytes.length) return null;
       const byte = bytes.charCodeAt(at);
       at += 1;
       run += (byte & 0x7f) * 2 ** shift;
       if (byte < 0x80) break;
     }
-    words.fill(colour, out, out + run);
+    if (colour === undefined || out + run > width * height) return null;
+    for (let from = out, end = out + run; from < end;) {
+      const top = Math.floor(from / width);
+      const left = from % width;
+      if (left === 0 && end - from >= width) {
+        const rows = Math.floor((end - from) / width);
+        fills.push([colour, 0, top, width, top + rows]);
+        from += rows * width;
+      } else {
+        const right = Math.min(width, left + end - from);
+        fills.push([colour, left, top, right, top + 1]);
+        from += right - left;
+      }
+    }
     out += run;
   }
-  if (out !== words.length) return null;
-  return new ImageData(pixels, width, height);
+  return out === width * height ? { width, height, fills } : null;
 }

@@ -12,6 +12,9 @@ export const TAP_SIZE = 24;
 // The areas are laid out a CSS pixel larger, so that rounding a fractional scale to
 // whole layout and device pixels cannot take them below TAP_SIZE.
 const TAP_AIM = TAP_SIZE + 1;
+// How little an edge moves in a round of laying the areas out, in CSS pixels of the
+// screen, when they count as settled.
+const SETTLED = 1 / 64;
 
 // How far below and right of a cut frame its outline reaches (controls.js): so far it
 // changes no pixel of the plots, where an outline reaching above or left of the frame
@@ -182,13 +185,16 @@ export function tapAreas(rows, scale, width, height, windowName) {
   }
   for (const cell of cells) grow(cell);
   separate();
-  // A round that moves no edge leaves the next one nothing to do: the areas have settled.
-  const edgesNow = () => cells.map(({ hit }) => `${hit.l},${hit.t},${hit.r},${hit.b}`).join(" ");
+  // Each round moves the edges about half as far as the one before, towards where they
+  // settle; once no edge moves SETTLED CSS pixels, what is left of the way is less than
+  // that again, far inside the pixel the areas are laid out larger by.
+  const edgesNow = () => cells.flatMap(({ hit }) => [hit.l, hit.t, hit.r, hit.b]);
   for (let round = 0, before = edgesNow(); round < 32; round += 1) {
     for (const cell of cells) regrow(cell);
     separate();
     const after = edgesNow();
-    if (after === before) break;
+    const moved = after.reduce((most, edge, i) => Math.max(most, Math.abs(edge - before[i])), 0);
+    if (moved * scale < SETTLED) break;
     before = after;
   }
 
@@ -216,17 +222,16 @@ export function reachesTap(rows, scale, width, height, windowName) {
 // Puts the areas on the page: each element's pseudo-element covers its area, given in
 // the element's own pixels; the element keeps it for its own use (a spin button's arrows).
 export function applyTapAreas(root, areas) {
-  const elements = [...areas.keys()].map((name) =>
-    root.querySelector(`[data-name="${CSS.escape(name)}"]`));
+  const placed = [...areas].map(([name, area]) =>
+    [root.querySelector(`[data-name="${CSS.escape(name)}"]`), area]);
   // Every border read before any box changes: reading one between the changes would lay
   // the whole window out again for each control. A border snaps to device pixels, so it
   // is read again at another ratio.
-  for (const element of elements) {
+  for (const [element] of placed) {
     if (element.border?.ratio === devicePixelRatio) continue;
     element.border = { ratio: devicePixelRatio, left: element.clientLeft, top: element.clientTop };
   }
-  for (const [index, area] of [...areas.values()].entries()) {
-    const element = elements[index];
+  for (const [element, area] of placed) {
     element.classList.add("tap");
     element.tapArea = area;
     const box = growBox(element, area);
