@@ -114,6 +114,16 @@ async function startWindow(loading, page, language) {
   // they cover change.
   let arranged = null;
   let fitted = null;
+  // On a touch screen the fit asks whether the areas at a scale take a finger's tap, and
+  // then places the areas of the scale it chose: the last areas computed are kept for it.
+  let computed = null;
+  const areasAt = (rows, scale, size) => {
+    if (computed?.rows !== rows || computed.scale !== scale || computed.size !== size) {
+      computed = { rows, scale, size, found: tapAreas(rows, scale, size.width, size.height,
+        page.window_name) };
+    }
+    return computed.found;
+  };
   const refit = (fit) => {
     fitted = fit;
     if (fit.rows !== arranged) placeTabStops(root, fit.rows);
@@ -121,15 +131,13 @@ async function startWindow(loading, page, language) {
       uncoverSurfaces(fit.rows, fit.ratio, page.window_name);
       arranged = fit.rows;
     }
-    applyTapAreas(root, tapAreas(fit.rows, fit.scale, fit.size.width, fit.size.height,
-      page.window_name).areas);
+    applyTapAreas(root, areasAt(fit.rows, fit.scale, fit.size).areas);
     if (core && fit.ratio !== ratio) {
       ratio = fit.ratio;
       apply(core.setDeviceRatio(ratio));
     }
   };
-  const reaches = (rows, scale, size) =>
-    reachesTap(rows, scale, size.width, size.height, page.window_name);
+  const reaches = (rows, scale, size) => reachesTap(areasAt(rows, scale, size));
   fitWindow(root, page, refit, reaches, width);
   const startShown = onStart && paintStartFrame(controls, fitted.ratio);
   // The benchmark measures the start up to the end of the next frame, which shows them.

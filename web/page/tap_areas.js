@@ -213,9 +213,8 @@ export function tapAreas(rows, scale, width, height, windowName) {
   return { areas, smallest };
 }
 
-// Whether every control can take a tap of TAP_SIZE at that scale.
-export function reachesTap(rows, scale, width, height, windowName) {
-  const { smallest } = tapAreas(rows, scale, width, height, windowName);
+// Whether every control can take a tap of TAP_SIZE with the areas tapAreas() found.
+export function reachesTap({ smallest }) {
   return smallest.w >= TAP_SIZE - 0.01 && smallest.h >= TAP_SIZE - 0.01;
 }
 
