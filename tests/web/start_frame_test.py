@@ -3,10 +3,11 @@
 request held back (the DevTools Fetch domain), the page is read once it has painted what it
 can without the core, then the module is let through and the page read again once the
 core has drawn. On the start example at a device pixel ratio the build drew (1 and 2), the
-plots show at once and the core draws the very same pixels over them, and the screenshot
-does not change. Opened on anything else (an exercise in the address, a state kept for
-the tab, high contrast) the window stays hidden until the core has drawn; at a ratio the
-build did not draw, the window shows with blank plots.
+plots show at once, they are the very pixels of the core's surfaces (which it then leaves
+as they are), and the screenshot does not change. Opened on anything else (an exercise in
+the address, a state kept for the tab, high contrast) the window stays hidden until the
+core has drawn; at a ratio the build did not draw, the window shows with blank plots. In
+every case the canvases end with the core's pixels.
 
   start_frame_test.py --site build/web-probe
 
@@ -70,6 +71,26 @@ CANVASES = """new Promise((done) => requestAnimationFrame(() => requestAnimation
     return [canvas.width, canvas.height, opaque, digest];
   }));
 })))"""
+# The rows whose canvas shows other pixels than the core's own surface holds (the probe's
+# quorvel.core.image), as [row, canvas width x height, surface width x height].
+NOT_THE_CORES = """(() => {
+  const digest = (data) => {
+    let hash = 2166136261;
+    for (let i = 0; i < data.length; i += 1) hash = Math.imul(hash ^ data[i], 16777619) >>> 0;
+    return hash;
+  };
+  return quorvel.controls.flatMap((control, row) => {
+    if (control.kind !== "picture") return [];
+    const { canvas } = control;
+    const image = quorvel.core.image(row);
+    const shown = canvas.width === 0 || canvas.height === 0 ? new Uint8ClampedArray(0)
+      : canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
+    const same = canvas.width === image.width && canvas.height === image.height
+      && digest(shown) === digest(image.data);
+    return same ? [] : [[row, `${canvas.width}x${canvas.height}`,
+      `${image.width}x${image.height}`]];
+  });
+})()"""
 # What shows before the core: the window built, its fonts in, and the start plots painted
 # when the page paints them at all.
 BUILT = ("document.querySelector('#window canvas') !== null && "
@@ -116,6 +137,7 @@ def check(url, case, out):
                 raise Failure(f"{case.name}: the core never drew once its module was let through")
         late = page.evaluate(CANVASES)
         late_shot = page.screenshot_png()
+        not_the_cores = page.evaluate(NOT_THE_CORES)
 
     if case.early == "start":
         if not painted:
@@ -141,6 +163,9 @@ def check(url, case, out):
             problems.append(f"the window {'hidden' if hidden else 'shown'} before the core")
     if not any(canvas[2] for canvas in late):
         problems.append("the core drew no plot")
+    if not_the_cores:
+        problems.append(f"canvases that show other pixels than the core's surfaces "
+                        f"(row, canvas, surface): {not_the_cores[:3]}")
     if not problems:
         print(f"  {case.name}: {case.early} before the core, {len(late)} canvases")
     return [f"{case.name}: {p}" for p in problems]

@@ -139,7 +139,8 @@ async function startWindow(loading, page, language) {
   };
   const reaches = (rows, scale, size) => reachesTap(areasAt(rows, scale, size));
   fitWindow(root, page, refit, reaches, width);
-  const startShown = onStart && paintStartFrame(controls, fitted.ratio);
+  const startRatio = fitted.ratio;
+  const startShown = onStart && paintStartFrame(controls, startRatio);
   // The benchmark measures the start up to the end of the next frame, which shows them.
   if (startShown) performance.mark("plots-painted");
   if (onStart) await afterNextFrame();
@@ -155,10 +156,14 @@ async function startWindow(loading, page, language) {
   applyPageTexts(root, language.described);
   if (language.described.language !== page.language) relabel(root, language.described);
   await nextTask();
+  // The start frame, where it was painted at the ratio the core draws at, already shows
+  // the pixels Form_Load drew (the build drew it with this module): painting them again
+  // would change nothing and hand every canvas to the compositor once more.
+  const drawn = startShown && startRatio === ratio ? [] : opened.first.surfaces;
   // Each surface's pixels are read from the module as it is painted, and nothing calls
   // the module in between. Where painting is slow (a phone), a frame is drawn between the
   // parts, so that handing the canvases to the compositor is split as well.
-  await inShortTasks(opened.first.surfaces, (row) => controls[row].paint(opened.image(row), ratio),
+  await inShortTasks(drawn, (row) => controls[row].paint(opened.image(row), ratio),
     { pause: afterNextFrame });
   core = opened;
   apply({ ...core.first, surfaces: [] });

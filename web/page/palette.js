@@ -8,13 +8,16 @@ import { recolour } from "./controls.js";
 export function makePalette(root, page, core, apply) {
   const asked = matchMedia("(prefers-contrast: more)");
   let chosen = null;  // null: as the browser asks
-  let shownHigh = false;
+  let shownHigh = false;  // the core draws in the program's own colours until told otherwise
   const high = () => chosen ?? asked.matches;
   const show = () => {
     if (high() === shownHigh && root.dataset.palette) return;
+    const changed = high() !== shownHigh;
     shownHigh = high();
     recolour(root, page, shownHigh ? "high-contrast" : "seed");
-    apply(core.setPalette(shownHigh));
+    // The plots are drawn again only in other colours: at start, in the program's own,
+    // they are already on the screen.
+    if (changed) apply(core.setPalette(shownHigh));
   };
   asked.addEventListener("change", show);
   show();

@@ -1,11 +1,12 @@
 // The window's first frame before the core: the example at start is the same on every
 // visit, so the build puts the start window into the page (its captions and its surfaces'
 // pixels at the common device pixel ratios, as web/tools/start_window.js writes them) and
-// the page shows it while the WebAssembly still compiles. The core then draws the same
-// pixels over it. A page that opens on anything else (an exercise or a work link in the
-// address, a state kept for the tab), in high contrast, or at a ratio the build did not
-// draw leaves its plots blank until the core draws them: never another example's plots,
-// never a resampled one.
+// the page shows it while the WebAssembly still compiles. The core's first pixels are
+// these, so it leaves the plots as they are where they were painted at its own ratio. A
+// page that opens on anything else (an exercise or a work link in the address, a state
+// kept for the tab), in high contrast, or at a ratio the build did not draw leaves its
+// plots blank until the core draws them: never another example's plots, never a
+// resampled one.
 
 // Once the page's faces have loaded (or failed to): a window laid out first in fallback
 // faces and again in these costs several times one layout in these.
