@@ -13,7 +13,7 @@ import { announce } from "./announce.js";
 import { applyPageTexts, filled, keepInAddress, preferredLanguages } from "./language.js";
 import { followExerciseLinks } from "./exercise_link.js";
 import { followWorkLinks, forgetKept, keep, keptForThisAddress } from "./work_link.js";
-import { makePalette } from "./palette.js";
+import { askedHigh, makePalette } from "./palette.js";
 import { afterNextFrame, facesLoaded, opensOnStart, paintStartFrame } from "./start_frame.js";
 import { applyTapAreas, reachesTap, tapAreas } from "./tap_areas.js";
 import { installWindowCommands } from "./window_commands.js";
@@ -156,10 +156,14 @@ async function startWindow(loading, page, language) {
   applyPageTexts(root, language.described);
   if (language.described.language !== page.language) relabel(root, language.described);
   await nextTask();
+  // Drawn in high contrast from the first, where the browser asks for it, rather than
+  // painted in the program's own colours and then again.
+  const drawnHigh = askedHigh();
+  if (drawnHigh) opened.setPalette(true);
   // The start frame, where it was painted at the ratio the core draws at, already shows
   // the pixels Form_Load drew (the build drew it with this module): painting them again
   // would change nothing and hand every canvas to the compositor once more.
-  const drawn = startShown && startRatio === ratio ? [] : opened.first.surfaces;
+  const drawn = startShown && startRatio === ratio && !drawnHigh ? [] : opened.first.surfaces;
   // Each surface's pixels are read from the module as it is painted, and nothing calls
   // the module in between. Where painting is slow (a phone), a frame is drawn between the
   // parts, so that handing the canvases to the compositor is split as well.
@@ -171,7 +175,7 @@ async function startWindow(loading, page, language) {
   if (fitted.ratio !== ratio) refit(fitted);
   // The window is drawn; its commands, menus and help come in a task of their own.
   await nextTask();
-  palette = makePalette(root, core.page, core, apply);
+  palette = makePalette(root, core.page, core, apply, drawnHigh);
   // Another language from the menu: every text around the window and every accessible
   // text in it afresh, the exercise as it was.
   const choices = {

@@ -4,19 +4,25 @@
 
 import { recolour } from "./controls.js";
 
-// `apply` shows a reply of the core (the surfaces it drew afresh).
-export function makePalette(root, page, core, apply) {
+// Whether the browser asks for high contrast.
+export function askedHigh() {
+  return matchMedia("(prefers-contrast: more)").matches;
+}
+
+// `apply` shows a reply of the core (the surfaces it drew afresh); `drawnHigh`: whether the
+// plots on the screen are already in high contrast.
+export function makePalette(root, page, core, apply, drawnHigh) {
   const asked = matchMedia("(prefers-contrast: more)");
   let chosen = null;  // null: as the browser asks
-  let shownHigh = false;  // the core draws in the program's own colours until told otherwise
+  let shownHigh = drawnHigh;
   const high = () => chosen ?? asked.matches;
   const show = () => {
     if (high() === shownHigh && root.dataset.palette) return;
     const changed = high() !== shownHigh;
     shownHigh = high();
     recolour(root, page, shownHigh ? "high-contrast" : "seed");
-    // The plots are drawn again only in other colours: at start, in the program's own,
-    // they are already on the screen.
+    // The plots are drawn again only in other colours: at start they are on the screen
+    // in the colours asked for.
     if (changed) apply(core.setPalette(shownHigh));
   };
   asked.addEventListener("change", show);

@@ -8,6 +8,8 @@
 // plots blank until the core draws them: never another example's plots, never a
 // resampled one.
 
+import { askedHigh } from "./palette.js";
+
 // Once the page's faces have loaded (or failed to): a window laid out first in fallback
 // faces and again in these costs several times one layout in these.
 export function facesLoaded() {
@@ -27,7 +29,7 @@ export function afterNextFrame() {
 // Whether the page opens on the start example, in the program's own colours.
 export function opensOnStart() {
   if (/^#(exercise|work)=/.test(location.hash)) return false;
-  if (matchMedia("(prefers-contrast: more)").matches) return false;
+  if (askedHigh()) return false;
   try {
     for (let i = 0; i < sessionStorage.length; i += 1) {
       if (sessionStorage.key(i)?.startsWith("quorvel")) return false;
