@@ -24,7 +24,7 @@ import tempfile
 # come from tests/drive through PYTHONPATH, as ctest runs it.
 sys.dont_write_bytecode = True
 
-from quorvel_drive import cdp, servers  # noqa: E402
+from quorvel_drive import cdp, repeats, servers  # noqa: E402
 from quorvel_drive.failure import Failure, Skipped  # noqa: E402
 from quorvel_drive.images import differing_pixels, keep, read_png  # noqa: E402
 from quorvel_drive.replay import raisable_events, replay_checkpoints, run_replay  # noqa: E402
@@ -311,8 +311,8 @@ def hold(args, url):
         if page.evaluate(f"quorvel.controls[{index}].isRepeating()"):
             raise Failure("still repeating after the release")
         times = [t for h, t in page.evaluate("quorvel.raised")]
-        gaps = [b - a for a, b in zip(times, times[1:])]
-        if gaps[0] < 395 or min(gaps[1:]) < 55:
+        gaps = repeats.gaps(times)
+        if repeats.too_soon(times):
             raise Failure(f"repeats came too soon: {[round(g) for g in gaps]}")
         wp.click("Spin_a2", DOWN)
         page.wait_for(f"{value_of('value_a(2)')} === '9'", timeout=5)

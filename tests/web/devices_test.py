@@ -27,7 +27,7 @@ from dataclasses import dataclass
 # come from tests/drive through PYTHONPATH, as ctest runs it.
 sys.dont_write_bytecode = True
 
-from quorvel_drive import bidi, cdp, servers  # noqa: E402
+from quorvel_drive import bidi, cdp, repeats, servers  # noqa: E402
 from quorvel_drive.failure import Failure, Skipped  # noqa: E402
 from quorvel_drive.images import differing_pixels, keep, read_png  # noqa: E402
 from quorvel_drive.replay import run_replay  # noqa: E402
@@ -427,8 +427,8 @@ def held_arrow(page, screen, areas, name):
     if any(h != "Spin_a2_SpinUp" for h, _ in events):
         raise Failure(f"{name}: the held arrow raised {[h for h, _ in events]}")
     times = [t for _, t in events]
-    gaps = [b - a for a, b in zip(times, times[1:])]
-    if gaps[0] < 395 or min(gaps[1:]) < 55:
+    gaps = repeats.gaps(times)
+    if repeats.too_soon(times):
         raise Failure(f"{name}: repeats came too soon: {[round(g) for g in gaps]}")
     if page.evaluate(MENU_OPEN):
         raise Failure(f"{name}: a menu opened after the held arrow")

@@ -27,7 +27,7 @@ from pathlib import Path
 # come from tests/drive through PYTHONPATH, as ctest runs it.
 sys.dont_write_bytecode = True
 
-from quorvel_drive import servers  # noqa: E402
+from quorvel_drive import repeats, servers  # noqa: E402
 from quorvel_drive.failure import Failure, Skipped  # noqa: E402
 from quorvel_drive.replay import raisable_events, replay_checkpoints, run_replay  # noqa: E402
 from quorvel_drive.report import run_and_report  # noqa: E402
@@ -95,8 +95,9 @@ def held_arrow(page, x, y, drift, name):
     events = page.evaluate("quorvel.raised")[before:]
     if any(h != "Spin_a2_SpinUp" for h, _ in events):
         raise Failure(f"{name}: the held arrow raised {[h for h, _ in events]}")
-    gaps = [b - a for (_, a), (_, b) in zip(events, events[1:])]
-    if gaps[0] < 395 or min(gaps[1:]) < 55:
+    times = [t for _, t in events]
+    gaps = repeats.gaps(times)
+    if repeats.too_soon(times):
         raise Failure(f"{name}: repeats came too soon: {[round(g) for g in gaps]}")
     print(f"  {name}: a held arrow raised {len(events)} SpinUps, the first repeat after "
           f"{gaps[0]:.0f} ms, then {min(gaps[1:]):.0f}-{max(gaps[1:]):.0f} ms apart")

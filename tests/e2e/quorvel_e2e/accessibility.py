@@ -9,7 +9,9 @@ import time
 
 from quorvel_drive.failure import Failure
 
-DEADLINE = 20.0  # seconds for anything the window or the bus is waited for
+# Seconds for anything the window or the bus is waited for: a loaded machine running two
+# tests at once has taken over 20 s to show the window on the bus.
+DEADLINE = 60.0
 SYSTEM_PYTHON = "/usr/bin/python3"  # the Python that Debian's python3-pyatspi serves
 
 
