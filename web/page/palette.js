@@ -4,15 +4,18 @@
 
 import { recolour } from "./controls.js";
 
+// The browser's wish for high contrast.
+const ASKED_HIGH = "(prefers-contrast: more)";
+
 // Whether the browser asks for high contrast.
 export function askedHigh() {
-  return matchMedia("(prefers-contrast: more)").matches;
+  return matchMedia(ASKED_HIGH).matches;
 }
 
 // `apply` shows a reply of the core (the surfaces it drew afresh); `drawnHigh`: whether the
 // plots on the screen are already in high contrast.
 export function makePalette(root, page, core, apply, drawnHigh) {
-  const asked = matchMedia("(prefers-contrast: more)");
+  const asked = matchMedia(ASKED_HIGH);
   let chosen = null;  // null: as the browser asks
   let shownHigh = drawnHigh;
   const high = () => chosen ?? asked.matches;
