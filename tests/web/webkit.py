@@ -28,6 +28,8 @@ DRIVER = "WebKitWebDriver"
 LIBRARY_PACKAGE = "libwebkit2gtk-4.1-0"
 # MiniBrowser's window is never narrower than this, in CSS pixels.
 NARROWEST = 447
+# What the driver answers where it could not read a script's result from the page.
+UNREAD = "Could not parse script result"
 # A key's WebDriver value.
 KEYS = {"Tab": "\ue004", "Enter": "\ue007", "Esc": "\ue00c", "Space": " ", "Up": "\ue013",
         "Down": "\ue015", "F1": "\ue031", "Shift": "\ue008"}
@@ -103,10 +105,22 @@ class Page:
             raise ProtocolError(f"page script failed: {result['error']}")
         return json.loads(result["value"])
 
+    def read(self, expression, attempts=5):
+        """The value of an expression that changes nothing, asked again where the driver
+        could not read the page's answer: WebKitWebDriver says so now and then while the
+        page settles after a load or a resize (seen on a loaded machine)."""
+        for attempt in range(attempts):
+            try:
+                return self.evaluate(expression)
+            except ProtocolError as e:
+                if UNREAD not in str(e) or attempt == attempts - 1:
+                    raise
+                time.sleep(0.1)
+
     def wait_for(self, expression, timeout=30.0, poll=0.02):
         deadline = time.monotonic() + timeout
         while True:
-            value = self.evaluate(expression)
+            value = self.read(expression)
             if value:
                 return value
             if time.monotonic() > deadline:
@@ -125,7 +139,7 @@ class Page:
         inner = [0, 0]
         for _ in range(3):
             outer = self.send("GET", "window/rect")
-            inner = self.evaluate("[innerWidth, innerHeight]")
+            inner = self.read("[innerWidth, innerHeight]")
             if inner == [width, height]:
                 break
             self.send("POST", "window/rect", {
@@ -133,7 +147,7 @@ class Page:
                 "height": outer["height"] + height - inner[1]})
             # The page sees its new size a frame later.
             time.sleep(0.2)
-        return self.evaluate("[innerWidth, innerHeight]")
+        return self.read("[innerWidth, innerHeight]")
 
     def screenshot_png(self):
         return base64.b64decode(self.send("GET", "screenshot"))

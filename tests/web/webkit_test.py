@@ -106,7 +106,7 @@ def held_arrow(page, x, y, drift, name):
 def device_case(args, url, name):
     device = WEBKIT_DEVICES[name]
     with webkit.webkit(device.width, device.height, device.ratio) as page:
-        inside = page.evaluate("[innerWidth, innerHeight, devicePixelRatio]")
+        inside = page.read("[innerWidth, innerHeight, devicePixelRatio]")
         if inside != [device.width, device.height, device.ratio]:
             raise Failure(f"{name}: the viewport is {inside}, not "
                           f"{[device.width, device.height, device.ratio]}")
