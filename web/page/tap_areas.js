@@ -23,9 +23,25 @@ export const CUT_REACH = 32;
 
 const TARGETS = new Set(["push_button", "option_button", "spin_button"]);
 
-// A rectangle as its four edges.
-const edges = (p) => ({ l: p.x, t: p.y, r: p.x + p.w, b: p.y + p.h });
-const overlap = (a, b) => a.l < b.r && b.l < a.r && a.t < b.b && b.t < a.b;
+// A rectangle as its four edges, [left, top, right, bottom]; the rounds below read them
+// by these numbers, as fast as any array, before the page's code has been optimised.
+const L = 0;
+const T = 1;
+const R = 2;
+const B = 3;
+const edges = (p) => [p.x, p.y, p.x + p.w, p.y + p.h];
+const overlap = (a, b) => a[L] < b[R] && b[L] < a[R] && a[T] < b[B] && b[T] < a[B];
+
+// An axis's number (0 across, 1 down) and its two sides.
+const AXES = [{ axis: 0, lo: L, hi: R }, { axis: 1, lo: T, hi: B }];
+// For each side: its axis, the sides across it, whether it faces away from the origin,
+// and the side facing it.
+const SIDES = [
+  { axis: 0, across0: T, across1: B, outward: false, opposite: R },
+  { axis: 1, across0: L, across1: R, outward: false, opposite: B },
+  { axis: 0, across0: T, across1: B, outward: true, opposite: L },
+  { axis: 1, across0: L, across1: R, outward: true, opposite: T },
+];
 
 // Computes every control's tap area, in the window's own pixels, for a scale (CSS pixels
 // of the screen per pixel of the window). Answers the areas by row name and the smallest
@@ -37,68 +53,83 @@ export function tapAreas(rows, scale, width, height, windowName) {
   const all = rows.map((row) => ({
     row, frame: row.frame, shown: row.shown, x: row.x, y: row.y, w: row.width, h: row.height,
   }));
-  const cells = all.filter((p) => p.shown && TARGETS.has(p.row.kind)).map((p) => {
-    const drawn = edges(p);
-    // A spin button's arrows meet at a fixed line; each needs its own height above or
-    // below it.
-    const split = p.row.kind === "spin_button" ? p.y + p.row.arrows.down.top : null;
-    return { p, drawn, hit: { ...drawn }, split, frame: p.frame };
-  });
-  const plots = all.filter((p) => p.shown && p.row.kind === "picture")
-    .map((p) => ({ drawn: edges(p), frame: p.frame }));
   // A frame that leaves parts of another frame's plot uncovered is cut to an outline from
   // a pixel above and left of it to CUT_REACH pixels below and right of it (controls.js),
   // and so is every tap area in it; any other area may reach anywhere in the window.
-  const whole = { x: [0, width], y: [0, height] };
+  // A frame's limits: [[least x, most x], [least y, most y]].
+  const whole = [[0, width], [0, height]];
   const frames = new Map(all.filter((p) => p.row.container === windowName)
     .map((p) => [p.row.name, edges(p)]));
   const uncovering = new Set(rows.flatMap((row) => row.uncovered ?? [])
     .map((part) => part.frame));
   const limits = new Map([...frames].map(([name, box]) => {
     const cut = uncovering.has(name);
-    return [name, cut ? { x: [Math.max(0, box.l - 1), Math.min(width, box.r + CUT_REACH)],
-      y: [Math.max(0, box.t - 1), Math.min(height, box.b + CUT_REACH)] } : whole];
+    return [name, cut ? [[Math.max(0, box[L] - 1), Math.min(width, box[R] + CUT_REACH)],
+      [Math.max(0, box[T] - 1), Math.min(height, box[B] + CUT_REACH)]] : whole];
   }));
+  const cells = all.filter((p) => p.shown && TARGETS.has(p.row.kind)).map((p) => {
+    const drawn = edges(p);
+    // A spin button's arrows meet at a fixed line; each needs its own height above or
+    // below it.
+    const split = p.row.kind === "spin_button" ? p.y + p.row.arrows.down.top : null;
+    return { p, drawn, hit: drawn.slice(), split, frame: p.frame, limits: limits.get(p.frame) };
+  });
+  const plots = all.filter((p) => p.shown && p.row.kind === "picture")
+    .map((p) => ({ drawn: edges(p), frame: p.frame }));
 
-  // How far a cell must reach on each side of an axis to be tall or wide enough.
-  const short = (cell, axis) => {
-    const [lo, hi] = axis === "x" ? ["l", "r"] : ["t", "b"];
-    if (axis === "y" && cell.split !== null) {
-      const above = need - (cell.split - cell.hit.t);
-      const below = need - (cell.hit.b - cell.split);
-      return [Math.max(0, above), Math.max(0, below)];
+  // How far a cell must reach on each side of an axis to be tall or wide enough: into
+  // `short.before` and `short.after`.
+  const short = { before: 0, after: 0 };
+  const measureShort = (cell, { axis, lo, hi }) => {
+    const { hit } = cell;
+    if (axis === 1 && cell.split !== null) {
+      const above = need - (cell.split - hit[T]);
+      const below = need - (hit[B] - cell.split);
+      short.before = Math.max(0, above);
+      short.after = Math.max(0, below);
+      return;
     }
-    const missing = Math.max(0, need - (cell.hit[hi] - cell.hit[lo]));
-    return [missing / 2, missing / 2];
+    const missing = Math.max(0, need - (hit[hi] - hit[lo]));
+    short.before = missing / 2;
+    short.after = missing / 2;
   };
   const grow = (cell) => {
-    for (const axis of ["x", "y"]) {
-      const [lo, hi] = axis === "x" ? ["l", "r"] : ["t", "b"];
-      const [before, after] = short(cell, axis);
-      const [min, max] = limits.get(cell.frame)[axis];
-      let down = Math.min(before, cell.hit[lo] - min);
-      let up = Math.min(after, max - cell.hit[hi]);
+    const { hit } = cell;
+    for (const along of AXES) {
+      const { axis, lo, hi } = along;
+      measureShort(cell, along);
+      const { before, after } = short;
+      const [min, max] = cell.limits[axis];
+      let down = Math.min(before, hit[lo] - min);
+      let up = Math.min(after, max - hit[hi]);
       // What the window's edge takes from one side, the other side gives, where it can.
-      if (cell.split === null || axis === "x") {
-        up = Math.min(max - cell.hit[hi], up + (before - down));
-        down = Math.min(cell.hit[lo] - min, down + (after - up));
+      if (cell.split === null || axis === 0) {
+        up = Math.min(max - hit[hi], up + (before - down));
+        down = Math.min(hit[lo] - min, down + (after - up));
       }
-      cell.hit[lo] -= down;
-      cell.hit[hi] += up;
+      hit[lo] -= down;
+      hit[hi] += up;
     }
   };
-  // The axis along which two drawn boxes lie farthest apart, and which comes first on it.
-  const apart = (a, b) => {
-    const gapX = Math.max(b.l - a.r, a.l - b.r);
-    const gapY = Math.max(b.t - a.b, a.t - b.b);
-    const [lo, hi] = gapX >= gapY ? ["l", "r"] : ["t", "b"];
-    return { lo, hi, y: lo === "t", aFirst: a[lo] + a[hi] <= b[lo] + b[hi] };
+  // The axis along which two drawn boxes lie farthest apart, and which comes first on it:
+  // into `apart`.
+  const apart = { lo: L, hi: R, aFirst: true };
+  const measureApart = (a, b) => {
+    const gapX = Math.max(b[L] - a[R], a[L] - b[R]);
+    const gapY = Math.max(b[T] - a[B], a[T] - b[B]);
+    const { lo, hi } = gapX >= gapY ? AXES[0] : AXES[1];
+    apart.lo = lo;
+    apart.hi = hi;
+    apart.aFirst = a[lo] + a[hi] <= b[lo] + b[hi];
   };
   // Where two areas meet: between the drawn boxes, moved so that each keeps what it
   // needs where both can.
   const cut = (a, b) => {
-    const { lo, hi, y, aFirst } = apart(a.drawn, b.drawn);
-    const [first, second] = aFirst ? [a, b] : [b, a];
+    measureApart(a.drawn, b.drawn);
+    const { lo, hi, aFirst } = apart;
+    const y = lo === T;
+    const first = aFirst ? a : b;
+    const second = aFirst ? b : a;
     const least = y && first.split !== null ? first.split + need : first.hit[lo] + need;
     const most = y && second.split !== null ? second.split - need : second.hit[hi] - need;
     let at = (first.drawn[hi] + second.drawn[lo]) / 2;
@@ -111,16 +142,21 @@ export function tapAreas(rows, scale, width, height, windowName) {
   };
   // A plot of another frame lies above: an area stops at its edge.
   const stop = (cell, plot) => {
-    const { lo, hi, aFirst } = apart(cell.drawn, plot);
-    if (aFirst) cell.hit[hi] = Math.max(cell.hit[lo], Math.min(cell.hit[hi], plot[lo]));
-    else cell.hit[lo] = Math.min(cell.hit[hi], Math.max(cell.hit[lo], plot[hi]));
+    measureApart(cell.drawn, plot);
+    const { lo, hi, aFirst } = apart;
+    const { hit } = cell;
+    if (aFirst) hit[hi] = Math.max(hit[lo], Math.min(hit[hi], plot[lo]));
+    else hit[lo] = Math.min(hit[hi], Math.max(hit[lo], plot[hi]));
   };
+  // Indexed loops: these run before the page's code is optimised, where `for ... of`
+  // makes an object for every step.
   const separate = () => {
     for (let i = 0; i < cells.length; i += 1) {
       for (let j = i + 1; j < cells.length; j += 1) {
-        if (overlap(cells[i].hit, cells[j].hit)) cut(cells[i], cells[j], false);
+        if (overlap(cells[i].hit, cells[j].hit)) cut(cells[i], cells[j]);
       }
-      for (const plot of plots) {
+      for (let k = 0; k < plots.length; k += 1) {
+        const plot = plots[k];
         if (plot.frame !== cells[i].frame && overlap(cells[i].hit, plot.drawn)) {
           stop(cells[i], plot.drawn);
         }
@@ -130,54 +166,56 @@ export function tapAreas(rows, scale, width, height, windowName) {
   // How far a side of a cell may move out before it meets another area, a plot of
   // another frame or the window's edge.
   const room = (cell, side) => {
-    const axis = side === "l" || side === "r" ? "x" : "y";
-    const [across0, across1] = axis === "x" ? ["t", "b"] : ["l", "r"];
-    const outward = side === "r" || side === "b";
-    const [min, max] = limits.get(cell.frame)[axis];
-    let free = outward ? max - cell.hit[side] : cell.hit[side] - min;
-    const against = cell.against;
-    const opposite = { l: "r", r: "l", t: "b", b: "t" }[side];
-    for (const other of against) {
-      if (other[across1] <= cell.hit[across0] || other[across0] >= cell.hit[across1]) continue;
-      const gap = outward ? other[opposite] - cell.hit[side] : cell.hit[side] - other[opposite];
+    const { axis, across0, across1, outward, opposite } = SIDES[side];
+    const { hit, against } = cell;
+    const range = cell.limits[axis];
+    let free = outward ? range[1] - hit[side] : hit[side] - range[0];
+    for (let i = 0; i < against.length; i += 1) {
+      const other = against[i];
+      if (other[across1] <= hit[across0] || other[across0] >= hit[across1]) continue;
+      const gap = outward ? other[opposite] - hit[side] : hit[side] - other[opposite];
       if (gap >= 0) free = Math.min(free, gap);
     }
     return free;
   };
+  // With no room left, a cell presses on its neighbours, and the next parting settles
+  // where the line between them goes.
+  const press = (cell, { axis, lo, hi }, side, by) => {
+    const range = cell.limits[axis];
+    if (side === lo) cell.hit[lo] = Math.max(range[0], cell.hit[lo] - by);
+    else cell.hit[hi] = Math.min(range[1], cell.hit[hi] + by);
+  };
   // A cell still short reaches out where there is room, the roomier side first.
   const regrow = (cell) => {
-    for (const [lo, hi] of [["l", "r"], ["t", "b"]]) {
-      const [before, after] = short(cell, lo === "l" ? "x" : "y");
-      const [min, max] = limits.get(cell.frame)[lo === "l" ? "x" : "y"];
-      // With no room left, it presses on its neighbours, and the next parting settles
-      // where the line between them goes.
-      const press = (side, by) => {
-        if (side === lo) cell.hit[lo] = Math.max(min, cell.hit[lo] - by);
-        else cell.hit[hi] = Math.min(max, cell.hit[hi] + by);
-      };
-      if (cell.split !== null && lo === "t") {
-        const up = Math.min(before, room(cell, "t"));
-        const down = Math.min(after, room(cell, "b"));
-        press("t", up + (before - up) / 2);
-        press("b", down + (after - down) / 2);
+    for (let a = 0; a < AXES.length; a += 1) {
+      const along = AXES[a];
+      const { lo, hi } = along;
+      measureShort(cell, along);
+      const { before, after } = short;
+      if (cell.split !== null && lo === T) {
+        const up = Math.min(before, room(cell, T));
+        const down = Math.min(after, room(cell, B));
+        press(cell, along, T, up + (before - up) / 2);
+        press(cell, along, B, down + (after - down) / 2);
         continue;
       }
       let missing = before + after;
-      const sides = room(cell, lo) >= room(cell, hi) ? [lo, hi] : [hi, lo];
-      for (const side of sides) {
+      const loFirst = room(cell, lo) >= room(cell, hi);
+      for (let k = 0; k < 2; k += 1) {
+        const side = (k === 0) === loFirst ? lo : hi;
         const step = Math.min(missing, room(cell, side));
-        press(side, step);
+        press(cell, along, side, step);
         missing -= step;
       }
       if (missing > 0) {
-        press(lo, missing / 2);
-        press(hi, missing / 2);
+        press(cell, along, lo, missing / 2);
+        press(cell, along, hi, missing / 2);
       }
     }
   };
   // Grown, parted; then, round by round, what is still short reaches into the room the
   // parting left, and the parting moves towards the neighbour with room to give.
-  // What each cell may not grow into: the other cells' hit boxes (the same objects, which
+  // What each cell may not grow into: the other cells' hit boxes (the same arrays, which
   // the rounds move) and the other frames' plots.
   for (const cell of cells) {
     cell.against = [...cells.filter((c) => c !== cell).map((c) => c.hit),
@@ -188,25 +226,28 @@ export function tapAreas(rows, scale, width, height, windowName) {
   // Each round moves the edges about half as far as the one before, towards where they
   // settle; once no edge moves SETTLED CSS pixels, what is left of the way is less than
   // that again, far inside the pixel the areas are laid out larger by.
-  const edgesNow = () => cells.flatMap(({ hit }) => [hit.l, hit.t, hit.r, hit.b]);
-  for (let round = 0, before = edgesNow(); round < 32; round += 1) {
-    for (const cell of cells) regrow(cell);
+  const before = new Float64Array(cells.length * 4);
+  const keep = () => cells.forEach(({ hit }, i) => before.set(hit, i * 4));
+  const movedSince = () => cells.reduce((most, { hit }, i) => Math.max(most,
+    ...hit.map((edge, side) => Math.abs(edge - before[i * 4 + side]))), 0);
+  keep();
+  for (let round = 0; round < 32; round += 1) {
+    for (let i = 0; i < cells.length; i += 1) regrow(cells[i]);
     separate();
-    const after = edgesNow();
-    const moved = after.reduce((most, edge, i) => Math.max(most, Math.abs(edge - before[i])), 0);
-    if (moved * scale < SETTLED) break;
-    before = after;
+    if (movedSince() * scale < SETTLED) break;
+    keep();
   }
 
   const areas = new Map();
   let smallest = { w: Infinity, h: Infinity };
   for (const cell of cells) {
     const { hit, p } = cell;
-    areas.set(p.row.name, { x: hit.l - p.x, y: hit.t - p.y, w: hit.r - hit.l, h: hit.b - hit.t });
-    const tall = cell.split === null ? hit.b - hit.t
-      : Math.min(cell.split - hit.t, hit.b - cell.split);
+    areas.set(p.row.name,
+      { x: hit[L] - p.x, y: hit[T] - p.y, w: hit[R] - hit[L], h: hit[B] - hit[T] });
+    const tall = cell.split === null ? hit[B] - hit[T]
+      : Math.min(cell.split - hit[T], hit[B] - cell.split);
     smallest = {
-      w: Math.min(smallest.w, (hit.r - hit.l) * scale),
+      w: Math.min(smallest.w, (hit[R] - hit[L]) * scale),
       h: Math.min(smallest.h, tall * scale),
     };
   }
