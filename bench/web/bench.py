@@ -18,7 +18,10 @@ that alternate the two pages in one Chromium; the figure is the median round's r
 
 With --bare-window, the page is also timed against the window's bare markup in alternating
 rounds: its plots shown, and the core answering a click (the page's "core-ready" mark, set
-once the module runs and every handler is wired), each against the bare markup shown.
+once the module runs and every handler is wired), each against the bare markup shown. Then
+the bare markup dressed as the page shows it (its faces, and its start plots as images,
+still without script) against the bare markup: how far above the bare markup any page
+that shows this window as it looks must be.
 """
 
 import argparse
@@ -74,9 +77,9 @@ def load_ms(page, url):
     return page.wait_for(TIMES, timeout=60, poll=0.005)
 
 
-def start_up(page, url, empty_url, rounds, loads):
+def start_up(page, url, empty_url, rounds, loads, reference="empty page"):
     """The median rounds, by the ratio of shown and by that of painted: each a pair of
-    (page at url, empty page) medians in ms."""
+    (page at url, the reference page at empty_url) medians in ms."""
     pages = {"page": url, "empty": empty_url}
     for address in pages.values():  # one warm-up load each
         load_ms(page, address)
@@ -90,9 +93,9 @@ def start_up(page, url, empty_url, rounds, loads):
                   for name in pages for i in (0, 1)}
         painted.append((median["page", 0], median["empty", 0]))
         shown.append((median["page", 1], median["empty", 1]))
-        print(f"  round {r + 1}: shown: {shown[-1][0]:.1f} ms, empty page "
+        print(f"  round {r + 1}: shown: {shown[-1][0]:.1f} ms, {reference} "
               f"{shown[-1][1]:.1f} ms, ratio {shown[-1][0] / shown[-1][1]:.2f}; painted: "
-              f"{painted[-1][0]:.1f} ms, empty page {painted[-1][1]:.1f} ms, "
+              f"{painted[-1][0]:.1f} ms, {reference} {painted[-1][1]:.1f} ms, "
               f"ratio {painted[-1][0] / painted[-1][1]:.2f}")
     for results in (shown, painted):
         results.sort(key=lambda qe: qe[0] / qe[1])
@@ -135,6 +138,52 @@ def bare_window(page, base):
     html = re.sub(r"@font-face\s*{[^}]*}", "", html)
     mark = '<script>performance.mark("plots-painted")</script>'
     return "<!DOCTYPE html>" + html.replace("</body>", mark + "</body>")
+
+
+# In the started page: its markup with every canvas replaced by an image of what it shows,
+# placed and sized as the canvas is.
+DRESSED_MARKUP = """(() => {
+  const copy = document.documentElement.cloneNode(true);
+  const live = [...document.querySelectorAll("canvas")];
+  [...copy.querySelectorAll("canvas")].forEach((canvas, i) => {
+    const image = document.createElement("img");
+    image.alt = "";
+    image.src = live[i].width > 0 ? live[i].toDataURL() : "";
+    image.style.cssText = canvas.style.cssText;
+    Object.assign(image.style, { position: "absolute", left: "0", top: "0",
+                                 imageRendering: "pixelated" });
+    if (!image.style.width) image.style.width = `${live[i].width}px`;
+    if (!image.style.height) image.style.height = `${live[i].height}px`;
+    canvas.replaceWith(image);
+  });
+  return copy.outerHTML;
+})()"""
+# Marks "plots-painted" once the faces are loaded and every image decoded, as the page
+# waits for its faces before its first layout.
+DRESSED_MARK = """<script>
+Promise.all([...[...document.fonts].map((face) => face.load().catch(() => null)),
+             ...[...document.images].map((image) => image.decode().catch(() => null))])
+  .then(() => performance.mark("plots-painted"));
+</script>"""
+
+
+def dressed_window(page, base, site_path):
+    """The bare window as the page shows it: the same markup with the page's own faces
+    and each plot's start pixels as an image (no script but the mark). The time to show
+    it is a floor for any page that shows this window as it looks, faces and plots
+    included, which the bare markup leaves out. `site_path`: the page's folder, from
+    where this page is served."""
+    page.send("Page.navigate", url=base + site_path)
+    page.wait_for("globalThis.quorvel && quorvel.painted")
+    html = page.evaluate(DRESSED_MARKUP)
+    html = re.sub(r"<script.*?</script>", "", html, flags=re.S)
+    # The faces are preloaded, as in the page; nothing else is fetched.
+    html = re.sub(r"<link [^>]*>",
+                  lambda m: m.group(0) if 'as="font"' in m.group(0) else "", html)
+    html = re.sub(r'href="(fonts/[^"]+)"', rf'href="{site_path}\1"', html)
+    html = re.sub(r'url\("(fonts/[^"]+)"\)', rf'url("{site_path}\1")', html)
+    html = re.sub(r'<meta http-equiv="Content-Security-Policy"[^>]*>', "", html)
+    return "<!DOCTYPE html>" + html.replace("</body>", DRESSED_MARK + "</body>")
 
 
 def print_start_up(what, shown, painted, target=""):
@@ -257,6 +306,14 @@ def main():
                       f"{shown[1]:.1f} ms, ratio {shown[0] / shown[1]:.2f} (target 1.3)")
                 print(f"median round, the core answering a click: {ready[0]:.1f} ms, bare "
                       f"window {ready[1]:.1f} ms, ratio {ready[0] / ready[1]:.2f} (target 2)")
+                with open(os.path.join(root, "dressed.html"), "w", encoding="utf-8") as f:
+                    f.write(dressed_window(page, base, "quorvel/"))
+                print("== the floor as the window looks: the bare markup with the page's "
+                      "faces and its start plots as images, no script")
+                shown, painted = start_up(page, base + "dressed.html", base + "bare.html",
+                                          args.rounds, args.loads, "bare window")
+                print(f"median round, shown: {shown[0]:.1f} ms, bare window "
+                      f"{shown[1]:.1f} ms, ratio {shown[0] / shown[1]:.2f}")
             print("== handlers (median of 15 rounds of 200 runs, after one such timing "
                   "that warms the engine up)")
             first, in_browser = browser_handlers(page, base)
