@@ -3,16 +3,24 @@
 // page that scrolls inside itself. Its command's key and the window's context menu open
 // it; Esc or its Close button closes it, and the focus goes back where it was.
 
-// `help`: the core's help text as the binding writes it; `texts` the page's texts (its
+// `help()`: the core's help text as the binding writes it, in the page's language; asked
+// for when the dialog is first shown, not at start (it is the core's longest text, and a
+// phone took 40 ms to write it while the page started). `texts` the page's texts (its
 // Close button's). `beforeOpen` runs as the dialog opens (the page stops a held spin
 // arrow). Gives the function that opens the dialog and later gives the focus back to
 // `focusAfter`, and the one that shows it in another language, open or not.
 export function makeHelpDialog(help, texts, beforeOpen) {
   const dialog = helpElement("dialog", { id: "help", className: "help" });
   dialog.setAttribute("aria-labelledby", "help-title");
-  dialog.append(...helpContent(help, texts));
   document.body.appendChild(dialog);
   let returnFocus = null;
+  let shownTexts = texts;
+  // Whether the dialog holds the help in the page's language.
+  let filled = false;
+  const fill = () => {
+    dialog.replaceChildren(...helpContent(help(), shownTexts));
+    filled = true;
+  };
 
   // The close event comes a moment after the dialog has closed: by then a key may have
   // put the focus somewhere new (a menu), which it keeps.
@@ -27,6 +35,7 @@ export function makeHelpDialog(help, texts, beforeOpen) {
   const open = (focusAfter) => {
     // Never twice, nor over a fault the page is reporting.
     if (document.querySelector("dialog[open]")) return;
+    if (!filled) fill();
     beforeOpen();
     returnFocus = focusAfter;
     dialog.showModal();
@@ -34,9 +43,14 @@ export function makeHelpDialog(help, texts, beforeOpen) {
     page.scrollTop = 0;
     page.focus({ preventScroll: true });
   };
-  const retext = (newHelp, newTexts) => {
+  // Another language: written afresh at once where the dialog is open, else when it next
+  // opens.
+  const retext = (newTexts) => {
+    shownTexts = newTexts;
+    filled = false;
+    if (!dialog.open) return;
     const hadFocus = dialog.contains(document.activeElement);
-    dialog.replaceChildren(...helpContent(newHelp, newTexts));
+    fill();
     if (hadFocus) dialog.querySelector(".help-page").focus({ preventScroll: true });
   };
   return { open, retext };

@@ -189,12 +189,12 @@ async function startWindow(loading, page, language) {
       }
       applyPageTexts(root, language.described);
       relabel(root, language.described);
-      retextCommands(language.described, core.help());
+      retextCommands(language.described);
       if (announced) announce(...announced, language.described);
       keepInAddress(language.described.language);
     },
   };
-  const retextCommands = installWindowCommands(root, language.described, core.help(), () => {
+  const retextCommands = installWindowCommands(root, language.described, core.help, () => {
     for (const control of controls) control.stop?.();
   }, palette, choices, exercise, work, installWorksheet(core));
   root.style.visibility = "";

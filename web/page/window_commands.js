@@ -14,7 +14,8 @@ import { onLongPress } from "./long_press.js";
 import { copyWorkLink } from "./work_link.js";
 
 // `page`: the page description, whose `commands` and `menu` list the commands,
-// `languages` the languages and `exercise_dialog` the exercise dialogs' words.
+// `languages` the languages and `exercise_dialog` the exercise dialogs' words; `help()`
+// gives the help text in the page's language, when the help is first shown.
 // `beforeDialog` runs as the help or an exercise dialog opens (the page stops a held spin
 // arrow); `palette` switches high contrast; `language` gives the page's language and shows
 // the page in another; `exercise` gives the current exercise's code and opens one
@@ -104,11 +105,11 @@ export function installWindowCommands(root, page, help, beforeDialog, palette, l
     openMenu(event);
   });
   onLongPress(root, openMenu);
-  return (described, newHelp) => {
+  return (described) => {
     texts = described.texts;
     exerciseWords = described.exercise_dialog;
     for (const command of described.commands) commands.get(command.id).label = command.label;
-    helpDialog.retext(newHelp, texts);
+    helpDialog.retext(texts);
   };
 }
 
