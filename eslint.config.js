@@ -14,6 +14,11 @@ module.exports = [
     languageOptions: { sourceType: "module", globals: globals.browser },
   },
   {
+    // The benchmarks' modules run by node.
+    files: ["bench/web/*.mjs"],
+    languageOptions: { sourceType: "module", globals: globals.node },
+  },
+  {
     // The service worker is a classic script, run in the worker's own scope.
     files: ["web/page/sw.js"],
     languageOptions: { sourceType: "script", globals: globals.serviceworker },
