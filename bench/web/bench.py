@@ -71,6 +71,17 @@ TIMES = """(() => {
 })()"""
 
 
+def prepare_for_loads(page):
+    """The browser set to time fresh loads: the marks' script on every page, no cache."""
+    page.send("Page.enable")
+    page.send("Page.addScriptToEvaluateOnNewDocument", source=AFTER_NEXT_FRAME)
+    page.send("Network.enable")
+    page.send("Network.setCacheDisabled", cacheDisabled=True)
+    # Every load from the network: the page's service worker would answer from its cache
+    # from the second load on.
+    page.send("Network.setBypassServiceWorker", bypass=True)
+
+
 def load_ms(page, url):
     """(painted, shown, core ready) in ms from the start of navigation."""
     page.send("Page.navigate", url=url)
@@ -279,13 +290,7 @@ def main():
             f.write(empty)
         with servers.preview(root) as served, cdp.chromium() as page:
             base = served.url
-            page.send("Page.enable")
-            page.send("Page.addScriptToEvaluateOnNewDocument", source=AFTER_NEXT_FRAME)
-            page.send("Network.enable")
-            page.send("Network.setCacheDisabled", cacheDisabled=True)
-            # Every load from the network: the page's service worker would answer from its
-            # cache from the second load on.
-            page.send("Network.setBypassServiceWorker", bypass=True)
+            prepare_for_loads(page)
             print(f"== start-up to the first frame with every plot ({args.rounds} "
                   f"alternating rounds of {args.loads} loads each)")
             shown, painted = start_up(page, base + "quorvel/", base + "empty.html",

@@ -35,11 +35,7 @@ def main():
         for name in ("before", "after"):
             os.symlink(os.path.abspath(getattr(args, name)), os.path.join(root, name))
         with servers.preview(root) as served, cdp.chromium() as page:
-            page.send("Page.enable")
-            page.send("Page.addScriptToEvaluateOnNewDocument", source=bench.AFTER_NEXT_FRAME)
-            page.send("Network.enable")
-            page.send("Network.setCacheDisabled", cacheDisabled=True)
-            page.send("Network.setBypassServiceWorker", bypass=True)
+            bench.prepare_for_loads(page)
             times = {"before": [], "after": []}
             for name in times:  # one warm-up load each
                 bench.load_ms(page, f"{served.url}{name}/")
