@@ -100,15 +100,22 @@ std::uint32_t pixel_word(Colour c, PixelLayout layout) {
     return 0xFF000000u | (c.bgr & 0x00FFFFFFu);
 }
 
-RasterCanvas::RasterCanvas(const SurfaceLook& look, double ratio, PixelLayout layout)
+RasterCanvas::RasterCanvas(const SurfaceLook& look, double ratio, PixelLayout layout,
+                           DrawingTime drawing)
     : Canvas(look),
       look_(look),
       logical_width_(pixels_of_twips(static_cast<double>(look.width_twips))),
       logical_height_(pixels_of_twips(static_cast<double>(look.height_twips))),
       ratio_(ratio),
       layout_(layout),
-      back_(look.back) {
-    allocate();
+      back_(look.back),
+      drawing_(drawing) {
+    if (drawing_ == DrawingTime::when_taken) {
+        size_for_ratio();
+        refill_ = true;
+    } else {
+        allocate();
+    }
     since_cls_.reserve(primitives_reserved);
 }
 
@@ -122,10 +129,14 @@ RasterCanvas::RasterCanvas(const RasterCanvas& drawing, double ratio, Palette pa
     redraw();
 }
 
-void RasterCanvas::allocate() {
+void RasterCanvas::size_for_ratio() {
     width_ = device_pixels(logical_width_, ratio_);
     height_ = device_pixels(logical_height_, ratio_);
     stroke_ = std::max(1, static_cast<int>(ratio_));
+}
+
+void RasterCanvas::allocate() {
+    size_for_ratio();
     pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_),
                    word_of(back_));
 }
@@ -147,11 +158,32 @@ void RasterCanvas::set_palette(Palette palette) {
 }
 
 void RasterCanvas::redraw() {
-    allocate();
-    for (const Primitive& p : since_cls_) {
-        draw(p);
+    if (drawing_ == DrawingTime::when_taken) {
+        size_for_ratio();
+        refill_ = true;
+    } else {
+        allocate();
+        for (const Primitive& p : since_cls_) {
+            draw(p);
+        }
     }
     touched();
+}
+
+// Every primitive is drawn at the scale in force when it becomes pixels, as a new ratio's
+// redraw draws them; the form sets each surface's scale once, before drawing on it.
+void RasterCanvas::draw_pending() {
+    if (drawing_ != DrawingTime::when_taken) {
+        return;
+    }
+    if (refill_) {
+        allocate();
+        refill_ = false;
+        drawn_ = 0;
+    }
+    for (; drawn_ < since_cls_.size(); ++drawn_) {
+        draw(since_cls_[drawn_]);
+    }
 }
 
 std::uint32_t RasterCanvas::word_of(Colour c) const {
@@ -166,27 +198,37 @@ void RasterCanvas::touched() {
 void RasterCanvas::paint_clear(Colour back) {
     back_ = back;
     since_cls_.clear();
-    std::fill(pixels_.begin(), pixels_.end(), word_of(back));
+    if (drawing_ == DrawingTime::when_taken) {
+        refill_ = true;
+    } else {
+        std::fill(pixels_.begin(), pixels_.end(), word_of(back));
+    }
     touched();
 }
 
 void RasterCanvas::paint_line(PointF from, PointF to, Colour fore) {
     since_cls_.push_back({from, to, fore, fore, Primitive::Kind::line, FillStyle::transparent});
-    draw(since_cls_.back());
+    draw_now(since_cls_.back());
     touched();
 }
 
 void RasterCanvas::paint_box(PointF corner, PointF opposite, Colour fore, Colour fill,
                              FillStyle style) {
     since_cls_.push_back({corner, opposite, fore, fill, Primitive::Kind::box, style});
-    draw(since_cls_.back());
+    draw_now(since_cls_.back());
     touched();
 }
 
 void RasterCanvas::paint_point(PointF p, Colour fore) {
     since_cls_.push_back({p, p, fore, fore, Primitive::Kind::point, FillStyle::transparent});
-    draw(since_cls_.back());
+    draw_now(since_cls_.back());
     touched();
+}
+
+void RasterCanvas::draw_now(const Primitive& p) {
+    if (drawing_ == DrawingTime::at_once) {
+        draw(p);
+    }
 }
 
 void RasterCanvas::draw(const Primitive& p) {

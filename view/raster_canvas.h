@@ -16,6 +16,14 @@ enum class PixelLayout : std::uint8_t {
     argb_words,  // words 0xAARRGGBB, as a Qt RGB32 image holds them
 };
 
+// When the primitives become pixels: as each is drawn, or only once the shell asks for
+// the pixels (draw_pending), so that a surface nobody looks at before its next Cls costs
+// nothing, and a shell can spread the drawing of many surfaces over several turns.
+enum class DrawingTime : std::uint8_t {
+    at_once,
+    when_taken,
+};
+
 // A picture surface drawn into memory: one 32-bit word per device pixel in the shell's
 // layout, rows top to bottom. Every shell shows the same colours at the same pixels, so
 // the plots are the same pictures wherever they are shown.
@@ -33,7 +41,8 @@ class RasterCanvas : public Canvas {
   public:
     // A surface of the look's size at `ratio` device pixels per logical pixel.
     explicit RasterCanvas(const SurfaceLook& look, double ratio = 1.0,
-                          PixelLayout layout = PixelLayout::rgba_bytes);
+                          PixelLayout layout = PixelLayout::rgba_bytes,
+                          DrawingTime drawing = DrawingTime::at_once);
     // What another surface holds since its last Cls, drawn afresh at `ratio` in `palette`:
     // the pixels that surface itself would show at that ratio (a printed plot is this).
     RasterCanvas(const RasterCanvas& drawing, double ratio, Palette palette);
@@ -42,7 +51,8 @@ class RasterCanvas : public Canvas {
     int logical_width() const { return logical_width_; }
     int logical_height() const { return logical_height_; }
 
-    // The pixel buffer and its size in device pixels.
+    // The pixel buffer and its size in device pixels. A surface drawn when_taken holds
+    // its pixels only after draw_pending(); its size is always the current one.
     int pixel_width() const { return width_; }
     int pixel_height() const { return height_; }
     double ratio() const { return ratio_; }
@@ -60,6 +70,11 @@ class RasterCanvas : public Canvas {
     // everything since the last Cls again; the pen's colours are left as asked.
     void set_palette(Palette palette);
     Palette palette() const { return palette_; }
+
+    // Turns what was drawn since the pixels were last brought up to date into pixels: the
+    // same pixels drawing each primitive at once would have left. Nothing to do for a
+    // surface drawn at_once.
+    void draw_pending();
 
     // Grows by one whenever a pixel may have changed, so a shell redraws only the
     // surfaces an event touched.
@@ -85,9 +100,11 @@ class RasterCanvas : public Canvas {
         FillStyle style;
     };
 
+    void size_for_ratio();
     void allocate();
     void redraw();
     void draw(const Primitive& p);
+    void draw_now(const Primitive& p);
     void draw_line(PointF from, PointF to, Colour fore);
     void draw_box(PointF corner, PointF opposite, Colour fore, Colour fill, FillStyle style);
     void draw_point(PointF p, Colour fore);
@@ -109,6 +126,11 @@ class RasterCanvas : public Canvas {
     std::vector<std::uint32_t> pixels_;
     std::vector<Primitive> since_cls_;
     std::uint64_t revision_ = 0;
+    DrawingTime drawing_;
+    // When drawn when_taken: whether the buffer must be filled with the background again
+    // (a Cls, a new ratio or palette since), and how many of since_cls_ it already holds.
+    bool refill_ = false;
+    std::size_t drawn_ = 0;
 };
 
 // The opaque pixel word of a colour in a layout (bytes in memory order on the

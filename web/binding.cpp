@@ -390,8 +390,7 @@ EMSCRIPTEN_KEEPALIVE const std::uint32_t* quorvel_pixels(int row) {
     if (canvas == nullptr) {
         return nullptr;
     }
-    canvas->mark_taken();
-    return canvas->pixels();
+    return canvas->take_pixels();
 }
 EMSCRIPTEN_KEEPALIVE int quorvel_pixels_width(int row) {
     const quorvel::WebCanvas* canvas = surface_at(row);

@@ -310,6 +310,56 @@ TEST_P(AtRatio, ANewRatioDrawsAgainAsIfDrawnThereFirst) {
     EXPECT_TRUE(same_pixels(moved, there));
 }
 
+// A surface drawn when taken shows, whenever its pixels are taken (before a Cls, between
+// primitives, after a new ratio or palette), what drawing each primitive at once shows
+// then. Every choice of the steps after which the pixels are taken is tried.
+TEST_P(AtRatio, DrawingWhenTakenShowsWhatDrawingAtOnceShows) {
+    const double ratio = GetParam();
+    using Step = void (*)(RasterCanvas&, double);
+    const Step steps[] = {
+        [](RasterCanvas& c, double) {
+            c.Scale({0.0f, 10.0f}, {10.0f, 0.0f});
+            c.Line({0.5f, 9.5f}, {9.5f, 0.5f});
+        },
+        [](RasterCanvas& c, double) {
+            c.Cls();
+            c.ForeColor(colours::red);
+            c.Line({0.5f, 0.5f}, {9.5f, 7.5f});
+        },
+        [](RasterCanvas& c, double) {
+            c.Box({2.0f, 2.0f}, {6.0f, 5.0f});
+        },
+        [](RasterCanvas& c, double r) { c.set_ratio(r + 0.5); },
+        [](RasterCanvas& c, double) {
+            c.set_palette(Palette::high_contrast);
+            c.PSet({8.5f, 1.5f});
+        },
+        [](RasterCanvas& c, double r) {
+            c.set_ratio(r);
+            c.ForeColor(colours::black);
+            c.Line({9.5f, 0.5f}, {0.5f, 3.5f});
+        },
+        [](RasterCanvas& c, double) {
+            c.Cls();
+            c.PSet({4.5f, 4.5f});
+        },
+    };
+    constexpr unsigned step_count = std::size(steps);
+    for (unsigned taken = 0; taken < (1u << step_count); ++taken) {
+        RasterCanvas at_once(look_of(10, 10, FillStyle::solid), ratio);
+        RasterCanvas later(look_of(10, 10, FillStyle::solid), ratio, PixelLayout::rgba_bytes,
+                           DrawingTime::when_taken);
+        for (unsigned i = 0; i < step_count; ++i) {
+            steps[i](at_once, ratio);
+            steps[i](later, ratio);
+            if ((taken >> i & 1u) != 0 || i + 1 == step_count) {
+                later.draw_pending();
+                ASSERT_TRUE(same_pixels(later, at_once)) << "taken " << taken << ", step " << i;
+            }
+        }
+    }
+}
+
 // A copy for print takes the drawing since Cls, its scale and background, in the palette
 // asked for, and leaves the surface it came from as it was.
 TEST_P(AtRatio, ACopyAtAnotherRatioIsTheDrawingDoneThere) {
