@@ -392,6 +392,14 @@ EMSCRIPTEN_KEEPALIVE const std::uint32_t* quorvel_pixels(int row) {
     }
     return canvas->take_pixels();
 }
+// Turns what a surface was drawn since it was last taken into pixels, without taking
+// them: the page does this in one task and copies them to the screen in the next, each
+// short. Nothing happens for a row that is no surface.
+EMSCRIPTEN_KEEPALIVE void quorvel_draw(int row) {
+    if (quorvel::WebCanvas* canvas = surface_at(row)) {
+        canvas->draw_pending();
+    }
+}
 EMSCRIPTEN_KEEPALIVE int quorvel_pixels_width(int row) {
     const quorvel::WebCanvas* canvas = surface_at(row);
     return canvas != nullptr ? canvas->pixel_width() : 0;

@@ -55,7 +55,8 @@ WATCH = """(() => {
   }).observe({type: "layout-shift", buffered: true});
   const frame = () => {
     const root = document.getElementById("window");
-    if (root?.isConnected && root.childElementCount) {
+    // A window out of the layout (built, not yet fitted) is not shown yet.
+    if (root?.isConnected && root.childElementCount && root.getClientRects().length) {
       const r = root.getBoundingClientRect();
       watched.frames.push([performance.now(), document.documentElement.clientWidth,
                            r.left + scrollX, r.top + scrollY, r.width, r.height]);

@@ -15,6 +15,7 @@ export async function openCore(loading, page, deviceRatio, viewportWidth, viewpo
     openExercise: call("quorvel_open_exercise", "string", ["string"]),
     state: call("quorvel_state", "string", []),
     pixels: call("quorvel_pixels", "number", ["number"]),
+    draw: call("quorvel_draw", null, ["number"]),
     width: call("quorvel_pixels_width", "number", ["number"]),
     height: call("quorvel_pixels_height", "number", ["number"]),
     setRatio: call("quorvel_set_device_ratio", "string", ["number"]),
@@ -72,6 +73,8 @@ export async function openCore(loading, page, deviceRatio, viewportWidth, viewpo
       if (current?.language === chosen.language) return current;
       return JSON.parse(api.page());
     },
+    // Draws a surface's pixels, so that image() then only hands them over.
+    draw: (row) => api.draw(row),
     // A surface's pixels as ImageData over the module's memory, not copied: put it on its
     // canvas before the next call into the module, which may grow (and so move) the memory.
     image(row) {

@@ -8,14 +8,41 @@
 
 // The layout table's rows, each where the arrangement puts it in the window: its corner
 // and, for a plot, its uncovered parts, as the description gives them.
+// The same array for the same page every time, so that what is worked out for one
+// arrangement (the tap areas) is known again.
 export function arrangedRows(page, portrait) {
   if (!portrait) return page.rows;
-  return page.rows.map((row, index) => {
-    const at = page.portrait.rows[index];
-    const arranged = { ...row, ...at };
-    if (!at.uncovered) delete arranged.uncovered;
-    return arranged;
-  });
+  let rows = uprightRows.get(page);
+  if (!rows) {
+    rows = page.rows.map((row, index) => {
+      const at = page.portrait.rows[index];
+      const arranged = { ...row, ...at };
+      if (!at.uncovered) delete arranged.uncovered;
+      return arranged;
+    });
+    uprightRows.set(page, rows);
+  }
+  return rows;
+}
+const uprightRows = new WeakMap();
+
+// How the window fits a viewport `wide` CSS pixels wide and innerHeight high, touching
+// nothing on the page: { portrait, size, rows, scale, fitsWhole }. The page may plan its
+// fit before it lays the window out, so that what the plan costs (the tap areas on a
+// touch screen) takes a task of its own.
+export function planFit(page, reachesTouch, wide) {
+  const high = innerHeight;
+  const portrait = matchMedia("(orientation: portrait)").matches && page.portrait !== undefined;
+  const size = portrait ? page.portrait : page;
+  const rows = arrangedRows(page, portrait);
+  let scale = wide / size.width;
+  let fitsWhole = false;
+  if (!portrait) {
+    const whole = Math.min(scale, high / size.height);
+    fitsWhole = !matchMedia("(any-pointer: coarse)").matches || reachesTouch(rows, whole, size);
+    if (fitsWhole) scale = whole;
+  }
+  return { portrait, size, rows, scale, fitsWhole };
 }
 
 // `onFit({ ratio, scale, rows, portrait, size })` runs after every fit; `reachesTouch(rows,
@@ -28,22 +55,12 @@ export function fitWindow(root, page, onFit, reachesTouch, width) {
   let media = null;
   // As quorvel.css decides whether the page may scroll.
   const coarse = matchMedia("(any-pointer: coarse)");
-  const upright = matchMedia("(orientation: portrait)");
   let measured = width;
   const fit = () => {
     const wide = measured ?? document.documentElement.clientWidth;
     measured = undefined;
     const high = innerHeight;
-    const portrait = upright.matches && page.portrait !== undefined;
-    const size = portrait ? page.portrait : page;
-    const rows = arrangedRows(page, portrait);
-    let scale = wide / size.width;
-    let fitsWhole = false;
-    if (!portrait) {
-      const whole = Math.min(scale, high / size.height);
-      fitsWhole = !coarse.matches || reachesTouch(rows, whole, size);
-      if (fitsWhole) scale = whole;
-    }
+    const { portrait, size, rows, scale, fitsWhole } = planFit(page, reachesTouch, wide);
     root.style.width = `${size.width}px`;
     root.style.height = `${size.height}px`;
     for (const row of rows) {

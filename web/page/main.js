@@ -6,7 +6,7 @@
 import { openCore } from "./core.js";
 import { buildWindow, placeTabStops, relabel, uncoverSurfaces } from "./controls.js";
 import { showFault } from "./fault_dialog.js";
-import { fitWindow } from "./fit_window.js";
+import { fitWindow, planFit } from "./fit_window.js";
 import { loadCore } from "./load_core.js";
 import { keepForOffline } from "./offline.js";
 import { announce } from "./announce.js";
@@ -18,7 +18,7 @@ import { afterNextFrame, facesLoaded, opensOnStart, paintStartFrame } from "./st
 import { applyTapAreas, reachesTap, tapAreas } from "./tap_areas.js";
 import { installWindowCommands } from "./window_commands.js";
 import { installWorksheet } from "./worksheet.js";
-import { inShortTasks, nextTask } from "./tasks.js";
+import { betweenSteps, inShortTasks, nextTask } from "./tasks.js";
 
 async function start(loading) {
   await bodyRead();
@@ -105,10 +105,18 @@ async function startWindow(loading, page, language) {
   // example the window shows at once, its plots drawn where the page holds them at the
   // fit's ratio; on anything else it stays hidden until the core has drawn it.
   await facesLoaded();
+  // On a touch screen (a phone or a tablet, slow where any device is), or where a step ran
+  // long, the browser has its turn between building the window, working out its tap areas
+  // and laying it out, which together would block a phone for one long task.
+  const stepTaken = betweenSteps({ always: matchMedia("(any-pointer: coarse)").matches });
   const width = document.documentElement.clientWidth;
+  // Out of the layout until it is fitted: a frame drawn between the steps below shows an
+  // empty page, never the window somewhere else.
+  root.style.display = "none";
   controls = buildWindow(root, page, raise);
   const onStart = opensOnStart();
   if (!onStart) root.style.visibility = "hidden";
+  await stepTaken();
   // Each fit lays out the tap areas for its scale (which the controls' boxes show, so
   // they are in the first frame), and draws the surfaces afresh when the device pixels
   // they cover change.
@@ -138,6 +146,11 @@ async function startWindow(loading, page, language) {
     }
   };
   const reaches = (rows, scale, size) => reachesTap(areasAt(rows, scale, size));
+  // The areas of the fit the viewport asks for, which the fit then finds worked out.
+  const planned = planFit(page, reaches, width);
+  areasAt(planned.rows, planned.scale, planned.size);
+  await stepTaken();
+  root.style.display = "";
   fitWindow(root, page, refit, reaches, width);
   const startRatio = fitted.ratio;
   const startShown = onStart && paintStartFrame(controls, startRatio);
@@ -164,11 +177,15 @@ async function startWindow(loading, page, language) {
   // the pixels Form_Load drew (the build drew it with this module): painting them again
   // would change nothing and hand every canvas to the compositor once more.
   const drawn = startShown && startRatio === ratio && !drawnHigh ? [] : opened.first.surfaces;
-  // Each surface's pixels are read from the module as it is painted, and nothing calls
-  // the module in between. Where painting is slow (a phone), a frame is drawn between the
-  // parts, so that handing the canvases to the compositor is split as well.
-  await inShortTasks(drawn, (row) => controls[row].paint(opened.image(row), ratio),
-    { pause: afterNextFrame });
+  // Each surface is drawn by the module in one step and its pixels read from the module
+  // as it is painted in the next, and nothing calls the module in between. Where this is
+  // slow (a phone), a frame is drawn between the steps, so that handing the canvases to
+  // the compositor is split as well.
+  const steps = drawn.flatMap((row) => [[row, false], [row, true]]);
+  await inShortTasks(steps, ([row, paint]) => {
+    if (paint) controls[row].paint(opened.image(row), ratio);
+    else opened.draw(row);
+  }, { pause: afterNextFrame });
   core = opened;
   apply({ ...core.first, surfaces: [] });
   // A fit while the module compiled.

@@ -23,3 +23,13 @@ export async function inShortTasks(items, step, { budget = 8, pause = nextTask }
     step(item);
   }
 }
+
+// What to await between the steps of a piece of work: the browser has its turn there when
+// the step just done ran over `budget` ms, or every time where `always` holds.
+export function betweenSteps({ budget = 16, always = false } = {}) {
+  let began = performance.now();
+  return async () => {
+    if (always || performance.now() - began > budget) await nextTask();
+    began = performance.now();
+  };
+}
