@@ -7,9 +7,9 @@
 // scale), so they stay crisp at any scale.
 
 // The layout table's rows, each where the arrangement puts it in the window: its corner
-// and, for a plot, its uncovered parts, as the description gives them.
-// The same array for the same page every time, so that what is worked out for one
-// arrangement (the tap areas) is known again.
+// and, for a plot, its uncovered parts, as the description gives them. The same array
+// for the same page every time, so that what is worked out for one arrangement (the tap
+// areas) is known again.
 export function arrangedRows(page, portrait) {
   if (!portrait) return page.rows;
   let rows = uprightRows.get(page);
