@@ -38,10 +38,10 @@ sys.dont_write_bytecode = True
 from quorvel_drive import cdp, servers  # noqa: E402
 
 HANDLERS = [("Command3_Click", "CALC, k = 50"), ("Command1_Click", "example RESET")]
-# What a visit fetches: the page (quorvel.js is bundled into it), the module and the three
-# faces, under their hashed names (the licence texts beside the fonts are not loaded; the
-# service worker, the manifest and the icons come after the page has started).
-PAGE_FILES = ["index.html", "quorvel.*.wasm", "fonts/*.woff2"]
+# What a visit fetches: the page, its script (quorvel.js is bundled into it), the module and
+# the three faces, under their hashed names (the licence texts beside the fonts are not
+# loaded; the service worker, the manifest and the icons come after the page has started).
+PAGE_FILES = ["index.html", "quorvel-page.*.js", "quorvel.*.wasm", "fonts/*.woff2"]
 
 
 # Put into both pages before their own scripts: when the page marks "plots-painted", wait

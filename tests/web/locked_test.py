@@ -167,7 +167,8 @@ def headers(args):
     hashes, which stand first in <head>, before anything they cover."""
     site = Path(args.site)
     files = ["", "index.html", "sw.js", "manifest.webmanifest", "quorvel.html",
-             next(site.glob("quorvel.*.wasm")).name, "icons/quorvel-192.png"]
+             next(site.glob("quorvel.*.wasm")).name, next(site.glob("quorvel-page.*.js")).name,
+             "icons/quorvel-192.png"]
     problems = []
     with servers.nginx(args.site) as served:
         for name in files:

@@ -274,6 +274,7 @@ def headers(args, served):
     hashed names and no caching for the page, the manifest and the worker."""
     site = Path(args.site)
     wasm = next(site.glob("quorvel.*.wasm")).name
+    script = next(site.glob("quorvel-page.*.js")).name
     font = "fonts/" + next(site.glob("fonts/quorvel-serif.*.woff2")).name
     year = "public, max-age=31536000, immutable"
     cases = [
@@ -284,6 +285,7 @@ def headers(args, served):
         ("manifest.webmanifest", "manifest.webmanifest", "application/manifest+json",
          "no-cache", True),
         (wasm, wasm, "application/wasm", year, True),
+        (script, script, "javascript", year, True),
         (font, font, "font/woff2", year, False),
         ("icons/quorvel-192.png", "icons/quorvel-192.png", "image/png", None, False),
         ("quorvel.html", "quorvel.html", "text/html", "no-cache", True),

@@ -1,7 +1,8 @@
 // The page's start: loads the core, builds the window from its layout table, and from
 // then on hands every click and key to the core and shows what the handler changed,
 // repainting only the surfaces it drew on. The build runs it as a classic script in
-// <head>, so the WebAssembly starts compiling before the body is read.
+// <head> (a file of its own beside the page; inline in the single file), so the
+// WebAssembly starts compiling before the body is read.
 
 import { openCore } from "./core.js";
 import { buildWindow, placeTabStops, relabel, uncoverSurfaces } from "./controls.js";

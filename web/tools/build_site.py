@@ -1,19 +1,19 @@
 #!/usr/bin/env python3
 """Builds the web edition's site from the page's sources, the module and the web fonts:
 
-- index.html with its style sheet, the window's description and one script inside it: the
-  module's loader and the page's modules, bundled by esbuild from ENTRY; and the start
-  window (START_WINDOW, from start_window.js: its captions and plots), which it shows
+- index.html with its style sheet, the window's description and the start window
+  (START_WINDOW, from start_window.js: its captions and plots) inside it, which it shows
   before the module has compiled;
-- the module, the faces and the languages' compiled catalogues (CATALOGUES, which the
-  module does not carry; the page lists them and fetches only its reader's) under
+- the page's script (the module's loader and the page's modules, bundled by esbuild from
+  ENTRY), the module, the faces and the languages' compiled catalogues (CATALOGUES, which
+  the module does not carry; the page lists them and fetches only its reader's) under
   content-hashed names (a host may keep them for a year);
 - the message shown without script, one line in each language, and the web app manifest
   with its names in each language (from LANGUAGES, the page's texts as the core gives
   them), and its icons, rendered from the program's SVG icon;
 - with --single, the whole program as one HTML file that opens from disk: the module and
-  the catalogues as base64, the faces as data: URLs, the fonts' licence texts carried
-  inside;
+  the script inline, the catalogues as base64, the faces as data: URLs, the fonts'
+  licence texts carried inside;
 - in each page, the Content-Security-Policy that allows its own inline script and style
   sheet by their hashes and nothing from another site (page_policy.py);
 - the service worker and the compressed siblings (finish_site.py).
@@ -42,6 +42,8 @@ sys.path.insert(0, str(Path(__file__).resolve().parent))
 import finish_site  # noqa: E402
 import page_policy  # noqa: E402
 
+# The page's script in the served site, beside the page (the single file carries it inline).
+PAGE_SCRIPT = "quorvel-page.js"
 ICONS = [("quorvel-192.png", 192, False), ("quorvel-512.png", 512, False),
          ("quorvel-maskable-512.png", 512, True)]
 # A maskable icon keeps what matters within the middle 80 % of a full-bleed tile.
@@ -53,8 +55,10 @@ def fail(message):
     sys.exit(f"build_site: {message}")
 
 
-def hashed_name(path):
-    digest = hashlib.sha256(path.read_bytes()).hexdigest()[:10]
+def hashed_name(path, content=None):
+    """The file's name with a hash of its content (`content`, or else the file's bytes)."""
+    data = path.read_bytes() if content is None else content
+    digest = hashlib.sha256(data).hexdigest()[:10]
     return f"{path.stem}.{digest}{path.suffix}"
 
 
@@ -113,9 +117,15 @@ def with_start_window(html, start):
                         f"{element_text(text, 'script')}</script>\n</body>")
 
 
+SCRIPT_TAG = '<script src="main.js"></script>'
+
+
 def with_script(html, script):
-    return replace_once(html, '<script src="main.js"></script>',
-                        f"<script>\n{element_text(script, 'script')}</script>")
+    return replace_once(html, SCRIPT_TAG, f"<script>\n{element_text(script, 'script')}</script>")
+
+
+def with_script_file(html, name):
+    return replace_once(html, SCRIPT_TAG, f'<script src="{name}"></script>')
 
 
 def with_style(html, css):
@@ -134,8 +144,8 @@ def with_policy(html):
                                    f'content="{content}">')
 
 
-def served_page(template, css, script, description, surfaces, names, catalogues):
-    """index.html: the files it names under their hashed names."""
+def served_page(template, css, description, surfaces, names, catalogues):
+    """index.html: the files it names (its script among them) under their hashed names."""
     for old, new in names.items():
         css = css.replace(f'url("{old}")', f'url("{new}")')
     html = with_style(template, css)
@@ -146,7 +156,8 @@ def served_page(template, css, script, description, surfaces, names, catalogues)
             html = html.replace(match.group(0), tag)
     listed = {po: {"href": names[f"catalogues/{po}.mo"]} for po in catalogues}
     html = with_catalogues(with_description(html, description), listed)
-    return with_policy(with_script(with_start_window(html, surfaces), script))
+    html = with_script_file(with_start_window(html, surfaces), names[PAGE_SCRIPT])
+    return with_policy(html)
 
 
 def single_page(template, css, script, description, surfaces, wasm, site, names, carried,
@@ -289,10 +300,12 @@ def main():
     template = with_no_script((page / "index.html").read_text(encoding="utf-8"), languages)
     css = (page / "quorvel.css").read_text(encoding="utf-8")
     script = bundle(args.esbuild, Path(args.entry).resolve(), loader)
+    names[PAGE_SCRIPT] = hashed_name(Path(PAGE_SCRIPT), script.encode())
+    (out / names[PAGE_SCRIPT]).write_text(script, encoding="utf-8")
     description = Path(args.description).read_text(encoding="utf-8")
     surfaces = Path(args.start_window).read_text(encoding="utf-8")
 
-    html = served_page(template, css, script, description, surfaces, names, catalogues)
+    html = served_page(template, css, description, surfaces, names, catalogues)
     missing = [r for r in local_references(html) if not (out / r).is_file()]
     if missing:
         fail(f"index.html names files the site does not have: {missing}")

@@ -21,7 +21,7 @@ import page_policy
 TYPES = {".wasm": "application/wasm", ".js": "text/javascript", ".woff2": "font/woff2",
          ".webmanifest": "application/manifest+json", ".html": "text/html; charset=utf-8",
          ".txt": "text/plain; charset=utf-8", ".png": "image/png", ".css": "text/css"}
-HASHED = re.compile(r"\.[0-9a-f]{10}\.(wasm|woff2)$")
+HASHED = re.compile(r"\.[0-9a-f]{10}\.(wasm|woff2|js)$")
 ENCODINGS = [("br", ".br"), ("gzip", ".gz")]
 
 
