@@ -117,7 +117,8 @@ def with_start_window(html, start):
                         f"{element_text(text, 'script')}</script>\n</body>")
 
 
-SCRIPT_TAG = '<script src="main.js"></script>'
+# Where the page's script goes, in the page's source as in the served site.
+SCRIPT_TAG = f'<script src="{PAGE_SCRIPT}"></script>'
 
 
 def with_script(html, script):
